@@ -1,0 +1,26 @@
+// File paths of the package and the user, the millisecond clock, waiting, opening
+// documents and URLs with the user's default application, and modal message boxes.
+#pragma once
+
+#include <cstdint>
+
+class KMiscTools {
+public:
+    static void initMiscTools();
+    static void setFileSource(bool inPackage);
+    static char *makeFilePath(const char *name);
+    static const char *getUserFolder();
+    static uint32_t getMilliseconds();
+    static void pause(long ms, bool processEvents);
+    static long launchFile(const char *path, bool unused = false);
+    static long launchURL(const char *url, bool unused = false);
+    static long messageBox(const char *text, const char *title);
+    static short flipShort(short v);
+
+    static char currentAppPath[260];
+    static char currentFilePath[260];
+    static bool _inPackage;
+};
+
+// Trace output of the engine: prints nothing.
+void noprintf(const char *format, ...);

@@ -1,0 +1,54 @@
+// Polled input: the pointer, the mouse button, the keyboard, the system pointer's
+// visibility, and gamepad discovery. All members are class-wide.
+#pragma once
+
+#include <cstdint>
+
+struct HostWindow;
+
+// The engine's 93 key numbers; each stands for one physical key.
+enum EKeyboardLayout {
+    K_KEY_LEFT, K_KEY_UP, K_KEY_DOWN, K_KEY_RIGHT, K_KEY_SPACE, K_KEY_LSHIFT, K_KEY_RSHIFT,
+    K_KEY_RETURN, K_KEY_RCONTROL, K_KEY_LCONTROL,
+    K_KEY_F1, K_KEY_F2, K_KEY_F3, K_KEY_F4, K_KEY_F5, K_KEY_F6, K_KEY_F7, K_KEY_F8, K_KEY_F9,
+    K_KEY_F10, K_KEY_F11, K_KEY_F12,
+    K_KEY_BACKSPACE, K_KEY_TAB, K_KEY_ESCAPE,
+    K_KEY_A, K_KEY_B, K_KEY_C, K_KEY_D, K_KEY_E, K_KEY_F, K_KEY_G, K_KEY_H, K_KEY_I, K_KEY_J,
+    K_KEY_K, K_KEY_L, K_KEY_M, K_KEY_N, K_KEY_O, K_KEY_P, K_KEY_Q, K_KEY_R, K_KEY_S, K_KEY_T,
+    K_KEY_U, K_KEY_V, K_KEY_W, K_KEY_X, K_KEY_Y, K_KEY_Z,
+    K_KEY_0, K_KEY_1, K_KEY_2, K_KEY_3, K_KEY_4, K_KEY_5, K_KEY_6, K_KEY_7, K_KEY_8, K_KEY_9,
+    K_KEY_PAD0, K_KEY_PAD1, K_KEY_PAD2, K_KEY_PAD3, K_KEY_PAD4, K_KEY_PAD5, K_KEY_PAD6,
+    K_KEY_PAD7, K_KEY_PAD8, K_KEY_PAD9,
+    K_KEY_PADMULTIPLY, K_KEY_PADPLUS, K_KEY_PADMINUS, K_KEY_PADDECIMAL, K_KEY_PADDIVIDE,
+    K_KEY_PADCLEAR,
+    K_KEY_COMMAND, K_KEY_LOPTION, K_KEY_ROPTION, K_KEY_CAPSLOCK, K_KEY_F14,
+    K_KEY_SEMICOLON, K_KEY_EQUAL, K_KEY_COMMA, K_KEY_MINUS, K_KEY_PERIOD, K_KEY_SLASH,
+    K_KEY_GRAVE, K_KEY_LBRACKET, K_KEY_BACKSLASH, K_KEY_RBRACKET, K_KEY_QUOTE,
+};
+
+// One entry of the key table: the enumerator and the virtual key code of its key position.
+struct KeyboardLayoutEntry {
+    int32_t key;
+    uint16_t virtualKeyCode;
+};
+extern const KeyboardLayoutEntry KeyboardLayout[93];
+
+class KInput {
+public:
+    static void initInput(HostWindow *window);
+    static short getMouseX();
+    static short getMouseY();
+    static bool getLeftButtonState();
+    static void showPointer();
+    static void hidePointer();
+    static bool isPressed(EKeyboardLayout key);
+
+    // Gamepad discovery.
+    static void initHID();
+    static void closeHID();
+
+    static bool _cursorVisibility;
+    static int32_t _cursorVis;
+    static HostWindow *_hwnd;
+    static bool joystick[2];
+};

@@ -1,0 +1,63 @@
+// The game window: its OpenGL contexts (window and full screen, sharing textures),
+// the end of every frame, the event pump, full screen and gamma fades.
+// All state and all operations but construction and destruction are class-wide.
+#pragma once
+
+#include <cstdint>
+
+#include "KEvent.h"
+
+// Opaque host-layer objects (see engine/host).
+struct HostWindow;
+struct HostGLContext;
+struct HostDisplay;
+
+typedef bool (*KWindowZumCallback)(KEvent *event);
+typedef bool (*KWindowUserCallback)(EventRecord *event);
+
+class KWindow {
+public:
+    KWindow();
+    ~KWindow();
+
+    static bool createGameWindow(short width, short height, short depth, bool windowed, const char *title);
+    static void flipBackBuffer(bool waitForFocus);
+    static void processEvents();
+    static void DoEvent(EventRecord *event);
+    static void utiliser(EventRecord *event);
+    static bool isQuit();
+    static void terminate();
+    static bool hasFocus();
+    static void restore();
+    static void setTitle(const char *title);
+    static void detectCaps();
+    static bool getRectangleTexCap();
+
+    // Full screen and display modes.
+    static void toggleFullScreen(bool fullscreen);
+    static bool SwitchToResolution(short width, short height, short depth);
+    static HostGLContext *SetupAGLFullScreen(HostDisplay *device, short *depth, short *width, short *height);
+
+    // Gamma fading.
+    static void fadeToIntensity(float intensity);
+    static void doGammaAdjustment();
+
+    static short _windowWidth, _windowHeight, _windowDepth;
+    static char _windowName[256];
+    static HostWindow *_hwnd;
+    static bool _fullscreen;
+    static bool _quit;
+    static bool _minimized;
+    static bool _use3D;
+    static bool hasRectangleText;
+    static HostGLContext *_openGLContextWindow;
+    static HostGLContext *_openGLContextFullScreen;
+    static HostGLContext *_activeGLContext;
+    static short _aglFSWidth, _aglFSHeight, _aglFSFrequency;
+    static float _redTable[256], _greenTable[256], _blueTable[256];
+    static float _gamma;
+    static uint32_t _maxFrameTime;
+    static uint32_t _lastFlipTime;
+    static KWindowZumCallback _zumCallback;
+    static KWindowUserCallback _userCallback;
+};
