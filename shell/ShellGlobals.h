@@ -1,0 +1,17 @@
+// The shell's global objects, shared with every screen: the window, the pointer
+// picture, the three effect sounds and the music now playing.
+#pragma once
+
+class KWindow;
+class KGraphic;
+class KSound;
+
+extern KWindow *gameWindow;
+extern KGraphic *surf_mouse;
+extern KSound *snd_click;
+extern KSound *snd_clear;
+extern KSound *snd_cloud;
+extern KSound *snd_music;
+
+// The activities' frame flip.
+void flipScreen();
