@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,12 @@ public:
     bool waitForScreen(const std::string &dataPicture, int timeoutMs = 30000);
     // The share (0..1) of sampled game pixels that match the data picture now.
     double screenMatch(const std::string &dataPicture);
+    // The same for a part of the screen, in the order of a blit: the data picture's
+    // rectangle from (sourceX, sourceY), width × height, against the game's pixels at (x, y).
+    double regionMatch(const std::string &dataPicture, int sourceX, int sourceY, int width, int height, int x, int y);
+    // Polls condition every 100 ms until it holds (true), or the time is up or the game
+    // has ended (false).
+    bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
 
     bool running();
     // Waits for the game to end; its exit status (-1 for a signal), or -2 on time-out.
