@@ -66,6 +66,7 @@ public:
     std::string homeFile(const std::string &name) const { return home_.file(name); }
     const std::string &display() const { return display_; }
     pid_t pid() const { return pid_; }
+    pid_t serverPid() const { return server_; }
 
     // Waits for the game's window (title "Zimzam") and gives it the keyboard. False on time-out.
     bool waitForWindow(int timeoutMs = 30000);
