@@ -214,20 +214,21 @@ bool GameSession::tool(const std::vector<std::string> &args, std::string *output
     return status == 0;
 }
 
-bool GameSession::waitForWindow(int timeoutMs) {
-    auto start = Clock::now();
+bool GameSession::findWindow() {
     std::string found;
-    while (elapsedMs(start) < timeoutMs) {
-        if (!running()) return false;
-        if (tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) && !found.empty()) {
-            window_ = found.substr(0, found.find('\n'));
-            // No window manager runs here: give the window the keyboard by hand.
-            tool({"xdotool", "windowfocus", "--sync", window_});
-            return true;
-        }
-        sleepMs(50);
+    if (!tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) || found.empty())
+        return false;
+    std::string id = found.substr(0, found.find('\n'));
+    if (id != window_) {
+        window_ = id;
+        // No window manager runs here: give the window the keyboard by hand.
+        tool({"xdotool", "windowfocus", "--sync", window_});
     }
-    return false;
+    return true;
+}
+
+bool GameSession::waitForWindow(int timeoutMs) {
+    return waitUntil([this] { return findWindow(); }, timeoutMs);
 }
 
 std::string GameSession::windowTitle() {
@@ -238,6 +239,8 @@ std::string GameSession::windowTitle() {
 }
 
 GameArea GameSession::area() {
+    // Switching between window and full screen may bring another window.
+    findWindow();
     std::string text;
     tool({"xdotool", "getwindowgeometry", "--shell", window_}, &text);
     std::map<std::string, int> v = parseShellVariables(text);

@@ -117,6 +117,8 @@ public:
 private:
     void startServer(int width, int height);
     void startGame(const GameOptions &options);
+    // Finds the game's visible window and gives it the keyboard when it is a new one.
+    bool findWindow();
     bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
     void mapToScreen(int x, int y, int &screenX, int &screenY);
 
