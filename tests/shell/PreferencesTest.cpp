@@ -23,6 +23,8 @@ namespace {
 class PreferencesFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The record as a fresh start has it, also when the tests share one process.
+        preferences = GamePreferences{300, 280, 1, 0, {0, 0}, {0, 0, 0, 0}};
         KMiscTools::initMiscTools();
         KMiscTools::setFileSource(true);
     }
