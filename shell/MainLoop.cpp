@@ -1,5 +1,6 @@
 #include "MainLoop.h"
 
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
@@ -19,14 +20,6 @@ KSound *loadEffect(const char *name) {
     KSound *sound = new KSound();
     sound->loadSample(KMiscTools::makeFilePath(name), 100, false, 1);
     return sound;
-}
-
-template <typename T>
-void deleteObject(T *&object) {
-    if (object) {
-        delete object;
-        object = nullptr;
-    }
 }
 
 void drawPointer() {
@@ -68,8 +61,7 @@ void openGameWindow() {
 }
 
 void loadSharedObjects() {
-    surf_mouse = new KGraphic();
-    surf_mouse->loadPicture(KMiscTools::makeFilePath("data\\gfx\\mouse.tga"), true, false);
+    surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
     KInput::hidePointer();
     initMenu();
     snd_click = loadEffect("data\\audio\\click.ogg");
@@ -94,11 +86,11 @@ void runMenuLoop() {
 void shutDownGame() {
     KInput::showPointer();
     savePrefs();
-    deleteObject(snd_click);
-    deleteObject(snd_music);
-    deleteObject(surf_mouse);
-    deleteObject(snd_cloud);
-    deleteObject(snd_clear);
+    deleteAndClear(snd_click);
+    deleteAndClear(snd_music);
+    deleteAndClear(surf_mouse);
+    deleteAndClear(snd_cloud);
+    deleteAndClear(snd_clear);
     freeMenu();
-    deleteObject(gameWindow);
+    deleteAndClear(gameWindow);
 }

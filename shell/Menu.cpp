@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "Preferences.h"
 
 KGraphic *surf_menu = nullptr;
@@ -24,35 +24,22 @@ const char *const kButtonImages[2][2] = {
 };
 const int kButtonChoices[2] = {kMenuTwinkla, kMenuWonkyMonster};
 
-KGraphic *loadMenuPicture(const char *name) {
-    KGraphic *picture = new KGraphic();
-    picture->loadPicture(KMiscTools::makeFilePath(name), true, false);
-    return picture;
-}
-
-void deletePicture(KGraphic *&picture) {
-    if (picture) {
-        delete picture;
-        picture = nullptr;
-    }
-}
-
 }  // namespace
 
 void initMenu() {
     doVolume();
-    surf_menu = loadMenuPicture("data\\gfx\\zimzam.bmp");
+    surf_menu = loadGamePicture("data\\gfx\\zimzam.bmp");
     for (int i = 0; i < 2; i++) {
-        gamebuttons[i].image = loadMenuPicture(kButtonImages[i][0]);
-        gamebuttons[i].imageOver = loadMenuPicture(kButtonImages[i][1]);
+        gamebuttons[i].image = loadGamePicture(kButtonImages[i][0]);
+        gamebuttons[i].imageOver = loadGamePicture(kButtonImages[i][1]);
     }
 }
 
 void freeMenu() {
-    deletePicture(surf_menu);
+    deleteAndClear(surf_menu);
     for (MenuButton &button : gamebuttons) {
-        deletePicture(button.image);
-        deletePicture(button.imageOver);
+        deleteAndClear(button.image);
+        deleteAndClear(button.imageOver);
     }
 }
 

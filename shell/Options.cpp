@@ -1,9 +1,9 @@
 #include "Options.h"
 
 #include "ButtonRelease.h"
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KSound.h"
 #include "KWindow.h"
 #include "Preferences.h"
@@ -23,19 +23,6 @@ const short kFullScreenMarkTop = 247;
 const short kPrintMarkTop = 307;
 // The first 60 rows of the cross picture are the full-screen mark, the rest the printing mark.
 const float kFullScreenMarkRows = 60;
-
-KGraphic *loadOptionsPicture(const char *name) {
-    KGraphic *picture = new KGraphic();
-    picture->loadPicture(KMiscTools::makeFilePath(name), true, false);
-    return picture;
-}
-
-void deletePicture(KGraphic *&picture) {
-    if (picture) {
-        delete picture;
-        picture = nullptr;
-    }
-}
 
 void playClick() {
     if (snd_click) snd_click->playSample();
@@ -71,15 +58,15 @@ void toggleFullScreenBox() {
 }  // namespace
 
 void initOptions() {
-    surf_options = loadOptionsPicture("data\\gfx\\options.bmp");
-    surf_cross = loadOptionsPicture("data\\gfx\\cross.bmp");
-    surf_volume = loadOptionsPicture("data\\gfx\\note.tga");
+    surf_options = loadGamePicture("data\\gfx\\options.bmp");
+    surf_cross = loadGamePicture("data\\gfx\\cross.bmp");
+    surf_volume = loadGamePicture("data\\gfx\\note.tga");
 }
 
 void freeOptions() {
-    deletePicture(surf_options);
-    deletePicture(surf_cross);
-    deletePicture(surf_volume);
+    deleteAndClear(surf_options);
+    deleteAndClear(surf_cross);
+    deleteAndClear(surf_volume);
 }
 
 OptionsControl optionsControlAt(short x, short y) {

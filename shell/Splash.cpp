@@ -1,5 +1,6 @@
 #include "Splash.h"
 
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
@@ -17,11 +18,10 @@ void drawSplashFrame(KGraphic *logo, float opacity) {
 }  // namespace
 
 void doSplash() {
-    KGraphic *logo = new KGraphic();
-    logo->loadPicture(KMiscTools::makeFilePath("data\\gfx\\vexologo.tga"), true, false);
+    KGraphic *logo = loadGamePicture("data\\gfx\\vexologo.tga");
     KMiscTools::pause(100, true);
     forEachFadeStep(0.005f, [logo](float a) { drawSplashFrame(logo, a); });
     KMiscTools::pause(500, true);
     forEachFadeStep(0.01f, [logo](float a) { drawSplashFrame(logo, 1.0f - a); });
-    delete logo;
+    deleteAndClear(logo);
 }
