@@ -56,7 +56,7 @@ bool splashLogoShowing(GameSession &game) {
     int bright = 0;
     for (int y = 200; y < 300; y += 4)
         for (int x = 0; x < 640; x += 4) {
-            testsupport::Rgb p = game.pixel(shot, x, y);
+            testsupport::Rgb p = shot.game(x, y);
             if (p.r + p.g + p.b > 180) bright++;
         }
     return bright > 50;

@@ -162,6 +162,18 @@ Rgb Screenshot::at(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
+Rgb Screenshot::game(int x, int y) const {
+    int sx, sy;
+    area.toScreen(x, y, sx, sy);
+    return at(sx, sy);
+}
+
+void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
+    // Aim at the middle of the game pixel, wherever the scale puts it.
+    screenX = left + static_cast<int>(std::floor((x + 0.5) * scale));
+    screenY = top + static_cast<int>(std::floor((y + 0.5) * scale));
+}
+
 GameSession::GameSession(const GameOptions &options) {
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     startServer(options.screenWidth, options.screenHeight);
@@ -264,16 +276,9 @@ bool GameSession::isFullScreen() {
     return a.windowWidth == width && a.windowHeight == height;
 }
 
-void GameSession::mapToScreen(int x, int y, int &screenX, int &screenY) {
-    GameArea a = area();
-    // Aim at the middle of the game pixel, wherever the scale puts it.
-    screenX = a.left + static_cast<int>(std::floor((x + 0.5) * a.scale));
-    screenY = a.top + static_cast<int>(std::floor((y + 0.5) * a.scale));
-}
-
 void GameSession::moveTo(int x, int y) {
     int sx, sy;
-    mapToScreen(x, y, sx, sy);
+    area().toScreen(x, y, sx, sy);
     tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
 }
 
@@ -310,6 +315,7 @@ void GameSession::key(const std::string &name) {
 
 Screenshot GameSession::grab() {
     Screenshot shot;
+    shot.area = area();
     std::string geometry;
     tool({"xdotool", "getdisplaygeometry"}, &geometry);
     sscanf(geometry.c_str(), "%d %d", &shot.width, &shot.height);
@@ -320,13 +326,7 @@ Screenshot GameSession::grab() {
     return shot;
 }
 
-Rgb GameSession::pixel(const Screenshot &shot, int x, int y) {
-    int sx, sy;
-    mapToScreen(x, y, sx, sy);
-    return shot.at(sx, sy);
-}
-
-Rgb GameSession::pixel(int x, int y) { return pixel(grab(), x, y); }
+Rgb GameSession::pixel(int x, int y) { return grab().game(x, y); }
 
 std::string GameSession::saveScreenshot(const std::string &name) {
     std::string path = artifactsDir() + "/" + name + ".png";
@@ -347,7 +347,6 @@ double GameSession::regionMatch(const std::string &dataPicture, int sourceX, int
     if (picture.width == 0) return 0.0;
 
     Screenshot shot = grab();
-    GameArea a = area();
     // Every 16th pixel of a whole screen; every 4th of a small part.
     int step = std::min(width, height) >= 160 ? 16 : 4;
     int samples = 0, matches = 0;
@@ -355,9 +354,7 @@ double GameSession::regionMatch(const std::string &dataPicture, int sourceX, int
         for (int dx = step / 4; dx < width; dx += step) {
             int px = sourceX + dx, py = sourceY + dy;
             if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
-            int sx = a.left + static_cast<int>(std::floor((x + dx + 0.5) * a.scale));
-            int sy = a.top + static_cast<int>(std::floor((y + dy + 0.5) * a.scale));
-            Rgb seen = shot.at(sx, sy);
+            Rgb seen = shot.game(x + dx, y + dy);
             const uint8_t *want = &picture.rgb[(size_t(py) * picture.width + px) * 3];
             samples++;
             // Room for a 16-bit frame buffer and filtering, not for another picture.
@@ -369,8 +366,9 @@ double GameSession::regionMatch(const std::string &dataPicture, int sourceX, int
 }
 
 bool GameSession::waitForScreen(const std::string &dataPicture, int timeoutMs) {
-    // Buttons, notes and the pointer cover part of the background.
-    return waitUntil([&] { return screenMatch(dataPicture) >= 0.75; }, timeoutMs);
+    // Buttons, notes and the pointer may cover up to half of the background; another
+    // screen matches hardly anywhere.
+    return waitUntil([&] { return screenMatch(dataPicture) >= 0.5; }, timeoutMs);
 }
 
 bool GameSession::waitUntil(const std::function<bool()> &condition, int timeoutMs) {
