@@ -25,6 +25,7 @@ const int kSoundRailY = 147, kMusicRailY = 223;
 const int kFullScreenBoxX = 330, kFullScreenBoxY = 272;
 const int kPrintBoxX = 330, kPrintBoxY = 340;
 const int kSplashTimeoutMs = 60000;
+const int kModeSwitchMs = 10000;
 
 void startToMenu(GameSession &game) {
     ASSERT_TRUE(game.waitForWindow()) << "no window titled Zimzam";
@@ -113,8 +114,7 @@ TEST(ShellEndToEnd, FirstRunIsFullScreenAndRefusesPrintingThere) {
 
     // In a window printing may be switched on.
     game.click(kFullScreenBoxX, kFullScreenBoxY);
-    GameSession::sleepMs(500);
-    EXPECT_FALSE(game.isFullScreen());
+    EXPECT_TRUE(game.waitUntil([&] { return !game.isFullScreen(); }, kModeSwitchMs));
     game.click(kPrintBoxX, kPrintBoxY);
     GameSession::sleepMs(300);
     EXPECT_TRUE(printMarkShown(game));
@@ -153,8 +153,7 @@ TEST(ShellEndToEnd, LeftShiftWithFOrWSwitchesTheModeButNotThePreference) {
     game.keyDown("Shift_L");
     game.key("f");
     game.keyUp("Shift_L");
-    GameSession::sleepMs(500);
-    EXPECT_TRUE(game.isFullScreen());
+    EXPECT_TRUE(game.waitUntil([&] { return game.isFullScreen(); }, kModeSwitchMs));
 
     // The right shift key takes no part.
     game.keyDown("Shift_R");
@@ -166,8 +165,7 @@ TEST(ShellEndToEnd, LeftShiftWithFOrWSwitchesTheModeButNotThePreference) {
     game.keyDown("Shift_L");
     game.key("w");
     game.keyUp("Shift_L");
-    GameSession::sleepMs(500);
-    EXPECT_FALSE(game.isFullScreen());
+    EXPECT_TRUE(game.waitUntil([&] { return !game.isFullScreen(); }, kModeSwitchMs));
 
     quitFromMenu(game);
     EXPECT_EQ(readBytes(game.homeFile("zimzam.prf")), preferenceBytes(300, 280, 0, 0));

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -230,9 +231,23 @@ bool GameSession::findWindow() {
     std::string found;
     if (!tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) || found.empty())
         return false;
-    std::string id = found.substr(0, found.find('\n'));
-    if (id != window_) {
-        window_ = id;
+    // Full screen, the game shows on a window of its own in front of the game window;
+    // the picture is on the biggest one showing.
+    std::istringstream ids(found);
+    std::string id, best;
+    long bestArea = -1;
+    while (ids >> id) {
+        std::string text;
+        tool({"xdotool", "getwindowgeometry", "--shell", id}, &text);
+        std::map<std::string, int> v = parseShellVariables(text);
+        long windowArea = long(v["WIDTH"]) * v["HEIGHT"];
+        if (windowArea > bestArea) {
+            bestArea = windowArea;
+            best = id;
+        }
+    }
+    if (best != window_) {
+        window_ = best;
         // No window manager runs here: give the window the keyboard by hand.
         tool({"xdotool", "windowfocus", "--sync", window_});
     }
@@ -305,8 +320,19 @@ void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
     release();
 }
 
-void GameSession::keyDown(const std::string &key) { tool({"xdotool", "keydown", key}); }
-void GameSession::keyUp(const std::string &key) { tool({"xdotool", "keyup", key}); }
+void GameSession::keyDown(const std::string &key) { sendKey(key, true); }
+void GameSession::keyUp(const std::string &key) { sendKey(key, false); }
+
+void GameSession::sendKey(const std::string &key, bool down) {
+    // Straight through XTest: xdotool would add the Shift it thinks a key name needs
+    // (it presses the left Shift with Shift_R), and the game tells the two apart.
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return;
+    KeyCode code = XKeysymToKeycode(x, XStringToKeysym(key.c_str()));
+    if (code != 0) XTestFakeKeyEvent(x, code, down ? True : False, CurrentTime);
+    XSync(x, False);
+    XCloseDisplay(x);
+}
 void GameSession::key(const std::string &name) {
     keyDown(name);
     sleepMs(150);

@@ -88,7 +88,7 @@ public:
     void click(int x, int y);
     // Presses at from, moves there in steps with the button held, releases at to.
     void drag(int fromX, int fromY, int toX, int toY, int steps = 8);
-    // X key names as xdotool knows them: "Shift_L", "w", "Escape".
+    // X key names: "Shift_L", "w", "Escape", "F1". Each is one physical key, nothing added.
     void keyDown(const std::string &key);
     void keyUp(const std::string &key);
     void key(const std::string &key);
@@ -125,6 +125,7 @@ private:
     void startGame(const GameOptions &options);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
     bool findWindow();
+    void sendKey(const std::string &key, bool down);
     bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
 
     TempDir home_;  // the game's $HOME
