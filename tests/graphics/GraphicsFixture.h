@@ -13,37 +13,21 @@
 
 #include "KGraphic.h"
 #include "KWindow.h"
+#include "PictureFiles.h"
 #include "TestSupport.h"
 
-struct Rgba {
-    uint8_t r, g, b, a;
-    bool operator==(const Rgba &o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-};
-std::ostream &operator<<(std::ostream &out, const Rgba &c);
-
-const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
-    kBlack{0, 0, 0, 255}, kYellow{255, 255, 0, 255};
-
-// A picture in memory, top row first.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<Rgba> pixels;
-
-    Picture(int w, int h, Rgba fill = kWhite) : width(w), height(h), pixels(size_t(w) * h, fill) {}
-    Rgba &at(int x, int y) { return pixels[size_t(y) * width + x]; }
-    const Rgba &at(int x, int y) const { return pixels[size_t(y) * width + x]; }
-
-    // Every pixel different, every alpha value present.
-    static Picture pattern(int w, int h);
-    // Four quadrants: red top-left, green top-right, blue bottom-left, yellow bottom-right.
-    static Picture quadrants(int w, int h);
-};
-
-enum class TgaLayout { BottomUp32, TopDown32, BottomUp24, RunLength32 };
-std::vector<uint8_t> encodeTga(const Picture &picture, TgaLayout layout);
-std::vector<uint8_t> encodeBmp24(const Picture &picture);  // rows from the bottom, no alpha
-// A bare TGA header claiming this size, with no pixels after it.
-std::vector<uint8_t> tgaHeader(int width, int height);
+using testsupport::encodeBmp24;
+using testsupport::encodeTga;
+using testsupport::kBlack;
+using testsupport::kBlue;
+using testsupport::kGreen;
+using testsupport::kRed;
+using testsupport::kWhite;
+using testsupport::kYellow;
+using testsupport::Picture;
+using testsupport::Rgba;
+using testsupport::tgaHeader;
+using testsupport::TgaLayout;
 
 // Messages the engine shows, as (text, title), caught instead of shown.
 class MessageLog {
@@ -63,7 +47,7 @@ protected:
 
     KGraphic &picture();
     // A picture loaded from a TGA of `source`; fails the test when the load fails.
-    KGraphic &loaded(const Picture &source, TgaLayout layout = TgaLayout::BottomUp32);
+    KGraphic &loaded(const Picture &source);
     std::string write(const std::string &name, const std::vector<uint8_t> &bytes);
 
     // A fresh frame of one colour under the plain view.
