@@ -56,6 +56,7 @@ private:
     };
 
     void finishTexture(bool alpha, bool exact);
+    void bindTexture();
     bool beginTexture(int width, int height);
     void drawQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2,
                   bool flipX, bool flipY);

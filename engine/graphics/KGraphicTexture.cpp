@@ -42,11 +42,7 @@ bool KGraphic::beginTexture(int width, int height) {
 }
 
 void KGraphic::finishTexture(bool alpha, bool exact) {
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_TEXTURE_RECTANGLE_EXT);
-    glEnable(_textureTarget);
-    glBindTexture(_textureTarget, _textureName);
-    _oldBindedText = int32_t(_textureName);
+    bindTexture();
 
     const GLint format = alpha ? (exact ? GL_RGBA8 : GL_RGBA) : (exact ? GL_RGB8 : GL_RGB);
     glTexImage2D(_textureTarget, 0, format, GLsizei(_textureWidth), GLsizei(_textureHeight), 0, GL_RGBA,
@@ -75,9 +71,14 @@ void KGraphic::freePicture() {
 }
 
 void KGraphic::zum_glBindTexture() {
-    if (_oldBindedText == int32_t(_textureName)) return;
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_TEXTURE_RECTANGLE_EXT);
+    if (_oldBindedText != int32_t(_textureName)) bindTexture();
+}
+
+void KGraphic::bindTexture() {
+    // Leaves this texture's target the only one enabled. Only the other target is turned
+    // off: switching this one off and on again would cost the driver a state change on
+    // every blit of a different picture.
+    glDisable(_textureTarget == GL_TEXTURE_2D ? GL_TEXTURE_RECTANGLE_EXT : GL_TEXTURE_2D);
     glEnable(_textureTarget);
     glBindTexture(_textureTarget, _textureName);
     _oldBindedText = int32_t(_textureName);
