@@ -30,14 +30,9 @@ void night(Canvas &c, double x, double y, double w, double h) {
                     i % 4 ? pal::white : pal::sun);
     // A friendly crescent moon with a sleepy face.
     const double mx = x + 70, my = y + 70;
-    glowAround(c, [&](cairo_t *g) { ellipsePath(g, mx, my, 40, 40); }, pal::sun, 10, 0.5);
-    cairo_new_path(cr);
-    cairo_arc(cr, mx, my, 36, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, mx + 20, my - 10, 30, 2 * M_PI, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    glowAround(c, [&](cairo_t *g) { crescentPath(g, mx, my, 38, mx + 20, my - 10, 28); }, pal::sun, 8, 0.7);
+    crescentPath(cr, mx, my, 36, mx + 20, my - 10, 30);
     shade(cr, pal::sun, 3.5);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     setColour(cr, pal::ink);
     cairo_set_line_width(cr, 2.5);
     cairo_arc(cr, mx - 18, my + 2, 4, M_PI * 0.1, M_PI * 0.9);

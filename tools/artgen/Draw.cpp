@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <pango/pangocairo.h>
 
@@ -67,6 +68,19 @@ void ellipsePath(cairo_t *cr, double cx, double cy, double rx, double ry) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
+}
+
+void crescentPath(cairo_t *cr, double cx, double cy, double r, double bx, double by, double br) {
+    const double d = std::hypot(bx - cx, by - cy);
+    const double a = (r * r - br * br + d * d) / (2 * d);
+    const double toB = std::atan2(by - cy, bx - cx), alpha = std::acos(std::clamp(a / r, -1.0, 1.0));
+    const double ux = (bx - cx) / d, uy = (by - cy) / d, h = std::sqrt(std::max(0.0, r * r - a * a));
+    const double px = cx + a * ux, py = cy + a * uy;
+    const double inX = px - h * uy, inY = py + h * ux, outX = px + h * uy, outY = py - h * ux;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, toB + alpha, toB + 2 * M_PI - alpha);
+    cairo_arc_negative(cr, bx, by, br, std::atan2(outY - by, outX - bx), std::atan2(inY - by, inX - bx));
+    cairo_close_path(cr);
 }
 
 namespace {

@@ -24,6 +24,8 @@ void blobPath(cairo_t *cr, double cx, double cy, double rx, double ry, double wo
 void starPath(cairo_t *cr, double cx, double cy, double outer, double inner, int points, double turn = 0.0);
 void heartPath(cairo_t *cr, double cx, double cy, double size);
 void ellipsePath(cairo_t *cr, double cx, double cy, double rx, double ry);
+// The part of the circle (cx, cy, r) that the circle (bx, by, br) does not cover: a moon.
+void crescentPath(cairo_t *cr, double cx, double cy, double r, double bx, double by, double br);
 
 // Fills the current path with a gently lit version of base (light from the top left),
 // then strokes it with a soft dark outline of the same hue. Consumes the path.

@@ -98,15 +98,18 @@ void palette(Canvas &canvas) {
     shade(cr, pal::wood, 4);
     for (int i = 0; i < 11; ++i) {
         const double x0 = kBandFrom[i] + 1.5, x1 = kBandTo[i] + 1 - 1.5;
-        const double cx = (x0 + x1) / 2, cy = (kPaletteY0 + kPaletteY1 + 1) / 2.0;
-        roundedRect(cr, x0, kPaletteY0 + 1.5, x1 - x0, kPaletteY1 - kPaletteY0 - 2, 8);
-        setColour(cr, hex(0x1E1A3C));
-        cairo_fill(cr);
         if (i < kPenColours) {
+            // A tile of the pen's own colour, lit like a sweet and glowing a little.
             const Rgb col = kPenColour[i];
-            glowPeg(cr, cx, cy, std::min(x1 - x0, 22.0) / 2 - 1, col, 0.6);
+            glowAround(canvas, [&](cairo_t *c) { roundedRect(c, x0, kPaletteY0 + 2, x1 - x0, kPaletteY1 - kPaletteY0 - 3, 8); },
+                       col, 3, 0.6);
+            roundedRect(cr, x0, kPaletteY0 + 2, x1 - x0, kPaletteY1 - kPaletteY0 - 3, 8);
+            shade(cr, col, 2.5);
+            gloss(cr, x0 + 2, kPaletteY0 + 4, (x1 - x0) * 0.6, 8, 0.7);
         } else {
-            eraserShape(cr, cx, cy, 30, 2.5);
+            roundedRect(cr, x0, kPaletteY0 + 2, x1 - x0, kPaletteY1 - kPaletteY0 - 3, 8);
+            shade(cr, pal::cream, 2.5);
+            eraserShape(cr, (x0 + x1) / 2, (kPaletteY0 + kPaletteY1 + 1) / 2.0, 30, 2.5);
         }
     }
 }
@@ -205,13 +208,8 @@ void background(const std::string &path) {
     // A sleepy moon keeps the free corner company.
     cairo_t *c = canvas.cr();
     glowAround(canvas, [](cairo_t *g) { ellipsePath(g, 430, 428, 26, 26); }, pal::sun, 8, 0.5);
-    cairo_new_path(c);
-    cairo_arc(c, 430, 428, 24, 0, 2 * M_PI);
-    cairo_new_sub_path(c);
-    cairo_arc_negative(c, 442, 420, 20, 2 * M_PI, 0);
-    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    crescentPath(c, 430, 428, 24, 442, 420, 20);
     shade(c, pal::sun, 3);
-    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
     topPanel(canvas);
     sidePanel(canvas);
     writeTga(canvas, path);
