@@ -1,5 +1,6 @@
 #include "Arranger.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace soundgen {
@@ -47,10 +48,22 @@ std::vector<int> chordPitches(const std::string &name, int lowest, int count) {
     return pitches;
 }
 
+std::vector<int> closeVoicing(const std::string &name, int lowest, int notes) {
+    const ChordShape shape = parseChord(name);
+    std::vector<int> pitches;
+    for (int interval : shape.intervals) pitches.push_back(chordRoot(name, lowest) + interval);
+    for (int &p : pitches)
+        while (p >= lowest + 12) p -= 12;
+    std::sort(pitches.begin(), pitches.end());
+    for (size_t i = 0; int(pitches.size()) < notes; ++i) pitches.push_back(pitches[i] + 12);
+    pitches.resize(size_t(notes));
+    return pitches;
+}
+
 void padChords(Score &score, Voice voice, int firstBar, const Chart &chart, int lowest, int notes, double velocity) {
     for (size_t bar = 0; bar < chart.size(); ++bar) {
         const double beat = score.barBeat(firstBar + int(bar));
-        for (int pitch : chordPitches(chart[bar], lowest, notes))
+        for (int pitch : closeVoicing(chart[bar], lowest, notes))
             score.add(voice, beat, score.beatsPerBar(), pitch, velocity);
     }
 }

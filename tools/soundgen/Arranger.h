@@ -16,7 +16,11 @@ std::vector<int> chordPitches(const std::string &name, int lowest, int count);
 // The chord's root, at or just above `lowest`.
 int chordRoot(const std::string &name, int lowest);
 
-// Each bar's chord held for the whole bar.
+// The chord's notes packed into the octave from `lowest` (so that neighbouring chords move
+// by small steps), with notes above it added from the bottom up when more are asked for.
+std::vector<int> closeVoicing(const std::string &name, int lowest, int notes);
+
+// Each bar's chord held for the whole bar, closely voiced from `lowest`.
 void padChords(Score &score, Voice voice, int firstBar, const Chart &chart, int lowest, int notes, double velocity);
 
 // Broken chords: `steps` holds indices into the chord's pitches from `lowest`, one per

@@ -10,7 +10,7 @@ namespace soundgen {
 namespace {
 
 const Chart themeChords = {"F", "C", "Dm", "Bb", "F", "C", "Bb", "C"};
-const Chart answerChords = {"Bb", "F", "Gm", "C", "Bb", "F", "Gm", "F"};
+const Chart answerChords = {"Bb", "F", "Gm", "C", "Bb", "F", "C7", "F"};
 const Chart bridgeChords = {"Dm", "Am", "Bb", "F", "Gm", "Am", "Bb", "C7"};
 
 const char *theme =

@@ -19,7 +19,7 @@ const char *hop =
     "B4:0.5 D5:0.5 G5:1 A5:0.5 B5:0.5 G5:1 | C6:0.5 B5:0.5 A5:0.5 G5:0.5 E5:1 C5:1 |"
     "D5:0.5 E5:0.5 F#5:0.5 G5:0.5 A5:1 F#5:1 |";
 const char *hopEnd = "G5:1 D5:1 G4:1 r:1";
-const char *returnEnd = "A5:0.5 F#5:0.5 D5:0.5 F#5:0.5 A5:1 C6:1";
+const char *returnEnd = "A5:0.5 F#5:0.5 D5:0.5 F#5:0.5 A5:0.5 G5:0.5 F#5:0.5 C5:0.5";
 const char *sing =
     "E5:1.5 G5:0.5 E5:1 C5:1 | D5:0.5 E5:0.5 F5:1 E5:2 | D5:1.5 B4:0.5 G4:2 | A4:0.5 B4:0.5 C5:0.5 D5:0.5 B4:2 |"
     "C#5:1.5 E5:0.5 G5:1 E5:1 | A5:1 G5:1 E5:1 C#5:1 | D5:1 F#5:1 A5:2 | C6:1 A5:1 F#5:1 D5:1";
@@ -27,7 +27,7 @@ const char *sneak =
     "E5:0.5 r:0.5 E5:0.5 G5:0.5 B5:1 r:1 | C6:0.5 r:0.5 B5:0.5 A5:0.5 G5:1 r:1 |"
     "E5:0.5 r:0.5 E5:0.5 G5:0.5 B5:1 E6:1 | D6:0.5 C6:0.5 B5:0.5 A5:0.5 F#5:2 |"
     "G5:0.5 F#5:0.5 E5:0.5 F#5:0.5 G5:1 B5:1 | A5:0.5 G5:0.5 E5:0.5 G5:0.5 C6:2 |"
-    "C#6:0.5 B5:0.5 A5:0.5 G5:0.5 E5:1 C#5:1 | D5:1 r:1 A4:0.5 B4:0.5 C5:0.5 C#5:0.5";
+    "C#6:0.5 B5:0.5 A5:0.5 G5:0.5 E5:1 C#5:1 | D5:1 r:1 F#4:0.5 G4:0.5 A4:0.5 A#4:0.5";
 
 // Oom on the beat, pah off it: bass on one and three, short chords on two and four.
 void oomPah(Score &s, int bar, const Chart &chart, double velocity) {
