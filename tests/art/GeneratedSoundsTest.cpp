@@ -1,10 +1,11 @@
 // Checks the generated sounds and tunes as the game will play them: they decode, their
 // lengths suit their use, nothing clips, the tunes sit at one loudness, the effects stand
 // out over the music at the default volumes, and every tune loops without a bump or a gap.
+#include "HostAudio.h"
+#include "KSound.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,31 +22,34 @@ struct Decoded {
     size_t frames() const { return left.size(); }
 };
 
+std::string audioPath(const std::string &name) { return std::string(ZIMZAM_DATA_DIR) + "/audio/" + name; }
+
+// Decodes a file as the game does: its format as the music stream reads it, its sound as
+// the sample loader decodes it whole (16-bit big-endian).
 Decoded decode(const std::string &name) {
     Decoded d;
-    const std::string path = std::string(ZIMZAM_DATA_DIR) + "/audio/" + name;
-    OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) {
-        ADD_FAILURE() << name << " does not open as Ogg Vorbis";
+    const std::string path = audioPath(name);
+    KSound stream;
+    if (!stream.loadStream(path.c_str())) {
+        ADD_FAILURE() << name << " does not open as a music stream";
         return d;
     }
-    const vorbis_info *info = ov_info(&vf, -1);
-    d.channels = info->channels;
-    d.rate = info->rate;
-    std::vector<char> buffer(4096);
-    std::vector<int16_t> pcm;
-    int section = 0;
-    long got;
-    while ((got = ov_read(&vf, buffer.data(), int(buffer.size()), 0, 2, 1, &section)) > 0) {
-        const auto *samples = reinterpret_cast<const int16_t *>(buffer.data());
-        pcm.insert(pcm.end(), samples, samples + got / 2);
+    d.channels = stream._streamFormat.channels;
+    d.rate = long(stream._streamFormat.samplesPerSec);
+    KSound sample;
+    if (!sample.loadSample(path.c_str(), 100, false, 1)) {
+        ADD_FAILURE() << name << " does not load as a sample";
+        return d;
     }
-    EXPECT_EQ(got, 0) << name << " has a decoding error";
-    ov_clear(&vf);
-    if (d.channels < 1) return d;
-    for (size_t i = 0; i + size_t(d.channels) <= pcm.size(); i += size_t(d.channels)) {
-        d.left.push_back(pcm[i] / 32768.0f);
-        d.right.push_back(pcm[i + size_t(d.channels) - 1] / 32768.0f);
+    const uint8_t *bytes = sample._bufferData[0];
+    const size_t frameBytes = size_t(2 * std::max(d.channels, 1));
+    for (size_t at = 0; at + frameBytes <= sample._bufferBytes; at += frameBytes) {
+        auto read = [&](size_t channel) {
+            const uint8_t *p = bytes + at + 2 * channel;
+            return int16_t(uint16_t(p[0] << 8 | p[1])) / 32768.0f;
+        };
+        d.left.push_back(read(0));
+        d.right.push_back(read(size_t(d.channels) - 1));
     }
     return d;
 }
@@ -78,7 +82,13 @@ const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, 
 // cloud sound to 20 before each play.
 constexpr double kEffectsLevel = 0.81, kMusicLevel = 0.72 * 0.80;
 
-TEST(GeneratedSounds, EveryFileDecodesAtTheGamesRateWithALengthThatSuitsIt) {
+// The sound channels are mixed by hand, so no sound device is needed.
+class GeneratedSounds : public ::testing::Test {
+protected:
+    void SetUp() override { HostAudio::setManualMixing(true); }
+};
+
+TEST_F(GeneratedSounds, EveryFileDecodesAtTheGamesRateWithALengthThatSuitsIt) {
     std::vector<SoundFile> all(std::begin(effects), std::end(effects));
     all.insert(all.end(), std::begin(tunes), std::end(tunes));
     for (const SoundFile &file : all) {
@@ -92,7 +102,7 @@ TEST(GeneratedSounds, EveryFileDecodesAtTheGamesRateWithALengthThatSuitsIt) {
     }
 }
 
-TEST(GeneratedSounds, NoSampleComesWithinOneDecibelOfFullScale) {
+TEST_F(GeneratedSounds, NoSampleComesWithinOneDecibelOfFullScale) {
     const double ceiling = std::pow(10.0, -1.0 / 20.0);
     for (const auto *list : {&effects, &tunes}) {
         for (const SoundFile &file : *list) {
@@ -107,7 +117,7 @@ TEST(GeneratedSounds, NoSampleComesWithinOneDecibelOfFullScale) {
     }
 }
 
-TEST(GeneratedSounds, TheTunesAreStereoAndWithinTwoDecibelsOfOneAnother) {
+TEST_F(GeneratedSounds, TheTunesAreStereoAndWithinTwoDecibelsOfOneAnother) {
     std::vector<double> loudness;
     for (const SoundFile &file : tunes) {
         SCOPED_TRACE(file.name);
@@ -122,7 +132,7 @@ TEST(GeneratedSounds, TheTunesAreStereoAndWithinTwoDecibelsOfOneAnother) {
     EXPECT_LE(*loudest - *quietest, 2.0) << "loudest " << *loudest << " dB, quietest " << *quietest << " dB";
 }
 
-TEST(GeneratedSounds, EachEffectStandsOutOverTheMusicAtTheDefaultVolumes) {
+TEST_F(GeneratedSounds, EachEffectStandsOutOverTheMusicAtTheDefaultVolumes) {
     double loudestMusic = -1e9;
     for (const SoundFile &file : tunes) {
         const Decoded d = decode(file.name);
@@ -142,7 +152,7 @@ TEST(GeneratedSounds, EachEffectStandsOutOverTheMusicAtTheDefaultVolumes) {
     }
 }
 
-TEST(GeneratedSounds, EffectsSoundTheMomentTheyArePlayed) {
+TEST_F(GeneratedSounds, EffectsSoundTheMomentTheyArePlayed) {
     for (const SoundFile &file : effects) {
         SCOPED_TRACE(file.name);
         const Decoded d = decode(file.name);
@@ -152,7 +162,7 @@ TEST(GeneratedSounds, EffectsSoundTheMomentTheyArePlayed) {
     }
 }
 
-TEST(GeneratedSounds, EveryTuneLoopsWithoutABumpOrAGap) {
+TEST_F(GeneratedSounds, EveryTuneLoopsWithoutABumpOrAGap) {
     for (const SoundFile &file : tunes) {
         SCOPED_TRACE(file.name);
         const Decoded d = decode(file.name);
@@ -173,14 +183,40 @@ TEST(GeneratedSounds, EveryTuneLoopsWithoutABumpOrAGap) {
         const double whole = db(rms(d, 0, n));
         EXPECT_GT(db(rms(d, n - 4410, n)), whole - 12.0) << "the end fades out";
         EXPECT_GT(db(rms(d, 0, 4410)), whole - 12.0) << "the start fades in";
-
-        // Music is refilled in buffers of 1024 stereo frames and the rest of the last one is
-        // left silent before the tune starts again: the tune must fill it to within a frame.
-        EXPECT_LE(1024 - n % 1024, 1u) << n << " frames";
     }
 }
 
-TEST(GeneratedSounds, TheGeneratorWritesTheSameFilesEveryTime) {
+TEST_F(GeneratedSounds, EveryTunePlaysOnFromItsStartAfterItsEndWithAtMostOneSilentFrame) {
+    for (const SoundFile &file : tunes) {
+        SCOPED_TRACE(file.name);
+        const size_t n = decode(file.name).frames();
+        ASSERT_GT(n, 44100u);
+        KSound music;
+        ASSERT_TRUE(music.loadStream(audioPath(file.name).c_str()));
+        music.playStream(true);
+        // Hear the whole tune and a tenth of a second of its second time round.
+        const size_t after = 4410;
+        std::vector<int16_t> out(2 * (n + 1024 + after));
+        for (size_t done = 0; done < out.size() / 2;) {
+            const int chunk = int(std::min<size_t>(4096, out.size() / 2 - done));
+            HostAudio::mix(out.data() + 2 * done, chunk);
+            done += size_t(chunk);
+        }
+        music.stopStream();
+
+        // The second time round sounds exactly like the first; find how many silent
+        // frames the player put between them.
+        auto restartsAt = [&](size_t at) {
+            return std::equal(out.begin(), out.begin() + long(2 * after), out.begin() + long(2 * at));
+        };
+        size_t gap = 0;
+        while (gap <= 1024 && !restartsAt(n + gap)) ++gap;
+        ASSERT_LE(gap, 1024u) << "the tune does not start again from its beginning";
+        EXPECT_LE(gap, 1u) << "silent frames between the end and the start";
+    }
+}
+
+TEST_F(GeneratedSounds, TheGeneratorWritesTheSameFilesEveryTime) {
     testsupport::TempDir dir;
     const std::string command = std::string(ZIMZAM_BINARY_DIR) + "/tools/soundgen/soundgen " + dir.path();
     ASSERT_EQ(std::system(command.c_str()), 0);
