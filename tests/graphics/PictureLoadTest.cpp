@@ -1,6 +1,8 @@
 // Loading picture files into textures: pixels, orientation, sizes, formats and failures.
 #include <GL/gl.h>
 
+#include <filesystem>
+
 #include "GraphicsFixture.h"
 
 #ifndef GL_TEXTURE_RECTANGLE_EXT
@@ -247,4 +249,21 @@ TEST(PictureWithoutScreen, WarnsOncePerObject) {
     }
     EXPECT_EQ(first.getWidth(), 0);
     EXPECT_EQ(second.getHeight(), 0);
+}
+
+TEST_F(GraphicsTest, EveryPictureOfTheGameLoads) {
+    std::vector<std::string> paths;
+    for (const auto &entry : std::filesystem::directory_iterator(std::string(ZIMZAM_DATA_DIR) + "/gfx")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".tga" || ext == ".bmp") paths.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(paths.empty());
+    for (const std::string &path : paths) {
+        SCOPED_TRACE(path);
+        KGraphic &p = picture();
+        EXPECT_TRUE(p.loadPicture(path.c_str(), true, false));
+        EXPECT_GT(p.getWidth(), 0);
+        EXPECT_GT(p.getHeight(), 0);
+    }
+    EXPECT_TRUE(log.messages.empty());
 }
