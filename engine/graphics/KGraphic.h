@@ -45,7 +45,7 @@ public:
     static int32_t _oldBindedText;
 
     // Larger pictures are refused before any pixel memory is spent on them.
-    static const int kMaxPictureSide = 8192;
+    static constexpr int kMaxPictureSide = 8192;
 
 private:
     // The decoder's 32-bit image: bytes alpha, red, green, blue, top row first.
