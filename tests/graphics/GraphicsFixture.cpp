@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "GraphicsDriver.h"
 #include "HostMessageBox.h"
 
 #ifndef GL_TEXTURE_RECTANGLE_EXT
@@ -22,6 +23,7 @@ MessageLog::~MessageLog() { hostSetMessageBoxHook(nullptr); }
 void GraphicsTest::SetUp() {
     window_ = std::make_unique<KWindow>();
     ASSERT_TRUE(KWindow::createGameWindow(640, 480, 16, true, "Zimzam"));
+    testsupport::keepGraphicsDriverLoaded();
     GLint redBits = 8;
     glGetIntegerv(GL_RED_BITS, &redBits);
     colourStep_ = 255 / ((1 << redBits) - 1) + 1;
