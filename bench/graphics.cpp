@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <GL/gl.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,15 +26,30 @@ namespace {
 
 const int kColumns = 32, kRows = 21, kPens = 10, kWarmUp = 20, kFrames = 300, kLoads = 40;
 
-double medianMs(int runs, const std::function<void()> &work) {
+// Median wall-clock time of one run, and the processor time of all the process's threads
+// (the driver's rasteriser threads included) per run: on a busy machine the second shows
+// the work itself.
+struct Timing {
+    double wallMs, cpuMs;
+};
+
+double processCpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+Timing measure(int runs, const std::function<void()> &work) {
     std::vector<double> times;
+    const double cpuStart = processCpuMs();
     for (int i = 0; i < runs; i++) {
         const auto start = std::chrono::steady_clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpu = (processCpuMs() - cpuStart) / runs;
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Timing{times[times.size() / 2], cpu};
 }
 
 // The art of the frame: a background with the panels below its screen part, ten pens
@@ -57,7 +74,7 @@ struct Art {
 };
 
 struct OurFigures {
-    double frameMs, loadMs;
+    Timing frame, load;
 };
 
 OurFigures measureOurs(const Art &art, const TempDir &dir) {
@@ -88,11 +105,11 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
     };
     for (int i = 0; i < kWarmUp; i++) frame();
     OurFigures figures;
-    figures.frameMs = medianMs(kFrames, frame);
+    figures.frame = measure(kFrames, frame);
 
     KGraphic loaded;
     const std::string path = dir.file("back.tga");
-    figures.loadMs = medianMs(kLoads, [&] {
+    figures.load = measure(kLoads, [&] {
         loaded.loadPicture(path.c_str(), true, false);
         glFinish();
     });
@@ -100,7 +117,7 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
     return figures;
 }
 
-double measureSdlRenderer(const Art &art) {
+Timing measureSdlRenderer(const Art &art) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_Window *window = SDL_CreateWindow("yardstick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
@@ -108,7 +125,7 @@ double measureSdlRenderer(const Art &art) {
     SDL_Renderer *renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
         fprintf(stderr, "SDL_Renderer unavailable: %s\n", SDL_GetError());
-        return 0;
+        return Timing{0, 0};
     }
     auto texture = [&](const Picture &p, SDL_BlendMode blend) {
         SDL_Texture *t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
@@ -140,7 +157,7 @@ double measureSdlRenderer(const Art &art) {
         glFinish();
     };
     for (int i = 0; i < kWarmUp; i++) frame();
-    const double ms = medianMs(kFrames, frame);
+    const Timing timing = measure(kFrames, frame);
 
     for (SDL_Texture *t : pens) SDL_DestroyTexture(t);
     SDL_DestroyTexture(pointer);
@@ -149,7 +166,7 @@ double measureSdlRenderer(const Art &art) {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ms;
+    return timing;
 }
 
 }  // namespace
@@ -160,11 +177,14 @@ int main() {
     TempDir dir;
     const Art art;
     const OurFigures ours = measureOurs(art, dir);
-    const double sdl = measureSdlRenderer(art);
-    printf("glow frame, engine:           median %.3f ms (target at most 2 ms)\n", ours.frameMs);
-    printf("glow frame, SDL_Renderer/GL:  median %.3f ms\n", sdl);
-    if (sdl > 0) printf("ratio engine / SDL_Renderer:  %.2f (goal at most 1.0)\n", ours.frameMs / sdl);
-    printf("load 640 x 640 TGA:           median %.3f ms (target at most 10 ms)\n", ours.loadMs);
-    printf("(machine load average at the start: %.2f; figures are wall-clock times)\n", load[0]);
+    const Timing sdl = measureSdlRenderer(art);
+    printf("                              median wall   processor per run\n");
+    printf("glow frame, engine:           %8.3f ms   %8.3f ms   (target at most 2 ms)\n", ours.frame.wallMs, ours.frame.cpuMs);
+    printf("glow frame, SDL_Renderer/GL:  %8.3f ms   %8.3f ms\n", sdl.wallMs, sdl.cpuMs);
+    if (sdl.wallMs > 0)
+        printf("ratio engine / SDL_Renderer:  %8.2f      %8.2f      (goal at most 1.0)\n", ours.frame.wallMs / sdl.wallMs,
+               ours.frame.cpuMs / sdl.cpuMs);
+    printf("load 640 x 640 TGA:           %8.3f ms   %8.3f ms   (target at most 10 ms)\n", ours.load.wallMs, ours.load.cpuMs);
+    printf("(machine load average at the start: %.2f)\n", load[0]);
     return 0;
 }
