@@ -1,6 +1,7 @@
 // The world view (projection, offset, turn and zoom about the screen's centre) and
 // flat rectangles.
 #include <GL/gl.h>
+#include <SDL.h>
 
 #include "GraphicsFixture.h"
 
@@ -56,6 +57,19 @@ TEST_F(GraphicsTest, DefaultWorldViewUndoesAnyOther) {
     block.blitRect(0, 0, 10, 10, 300, 200, false, false);
     EXPECT_EQ(countDifferent(readFrame(300, 200, 10, 10), kWhite, colourStep()), 0);
     EXPECT_EQ(countDifferent(readFrame(0, 0, 640, 480), kBlack, colourStep()), 100);
+}
+
+// Every frame starts with the default view, so it is also where the frame hears the
+// window's events: a request to quit waiting there is taken by it.
+TEST_F(GraphicsTest, DefaultWorldViewPumpsAnEvent) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(KWindow::isQuit());
+    KGraphic::setDefaultWorldView();
+    EXPECT_TRUE(KWindow::isQuit());
 }
 
 TEST_F(GraphicsTest, DrawRectPaintsOrDarkens) {
