@@ -102,7 +102,6 @@ TEST_P(Blit, FlipsMirrorTheCopy) {
             if (kind == Blended) p.blitAlphaRect(0, 0, 16, 16, 200, 100, c.flipX, c.flipY);
             if (kind == Effects) p.blitAlphaRectFx(0, 0, 16, 16, 200, 100, 0, 1, 1, c.flipX, c.flipY);
             EXPECT_EQ(drawnBox(kBlack), box(200, 100, 216, 116));
-            const Picture frame = readFrame(200, 100, 16, 16);
             const int corner[4][2] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}};
             for (int q = 0; q < 4; q++) {
                 const Picture part = readFrame(200 + corner[q][0], 100 + corner[q][1], 8, 8);
