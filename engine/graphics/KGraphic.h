@@ -8,6 +8,9 @@ class KGraphic {
 public:
     KGraphic();
     ~KGraphic();
+    // A picture owns its texture: copies would free it twice.
+    KGraphic(const KGraphic &) = delete;
+    KGraphic &operator=(const KGraphic &) = delete;
 
     bool loadPicture(const char *path, bool alpha, bool exact);
     void freePicture();
@@ -55,9 +58,10 @@ private:
         short width, height;
     };
 
+    // Texture creation around the caller's filling of the staging texels.
+    bool beginTexture(int width, int height);
     void finishTexture(bool alpha, bool exact);
     void bindTexture();
-    bool beginTexture(int width, int height);
     void drawQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2,
                   bool flipX, bool flipY);
 
