@@ -105,17 +105,17 @@ TEST(KeyTable, ValuesOutsideTheTableAreNeverPressed) {
 TEST_F(GameWindowTest, RightShiftIsNotLeftShift) {
     // The right shift key by its X key code: asked for by name, xdotool also holds the
     // left one on the test server's keymap.
-    xdotool("keydown 62");
+    typeKeys("keydown 62");
     pumpFor(100);
     EXPECT_TRUE(KInput::isPressed(K_KEY_RSHIFT));
     EXPECT_FALSE(KInput::isPressed(K_KEY_LSHIFT));
-    xdotool("keyup 62 keydown Shift_L keydown w");
+    typeKeys("keyup 62 keydown Shift_L keydown w");
     pumpFor(100);
     EXPECT_TRUE(KInput::isPressed(K_KEY_LSHIFT));
     EXPECT_TRUE(KInput::isPressed(K_KEY_W));
     EXPECT_FALSE(KInput::isPressed(K_KEY_RSHIFT));
-    xdotool("keyup w");
-    xdotool("keyup Shift_L");
+    typeKeys("keyup w");
+    typeKeys("keyup Shift_L");
     pumpFor(100);
     EXPECT_FALSE(KInput::isPressed(K_KEY_LSHIFT));
     EXPECT_FALSE(KInput::isPressed(K_KEY_W));

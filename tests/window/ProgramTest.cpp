@@ -18,9 +18,12 @@ int exitStatus(int systemResult) {
 TEST(Program, OpensItsWindowAndQuitsOnCtrlQ) {
     testsupport::ScopedHome home;
     testsupport::TempDir dir;
+    // The keys go down and up in two calls: the program quits while they are down, and
+    // they must come up again whatever happens to its window.
     std::string script = "cd / && " + program + " & pid=$!; " +
                          "xdotool search --sync --name '^Zimzam$' > " + dir.file("window") + " && " +
-                         "sleep 0.3 && xdotool key ctrl+q; wait $pid";
+                         "sleep 0.3 && xdotool search --name '^Zimzam$' windowfocus --sync %1; " +
+                         "xdotool keydown ctrl+q; sleep 0.2; xdotool keyup ctrl+q; wait $pid";
     EXPECT_EQ(exitStatus(system(("timeout 20 sh -c \"" + script + "\"").c_str())), 0);
     auto found = testsupport::readBytes(dir.file("window"));
     EXPECT_FALSE(found.empty()) << "no window titled Zimzam appeared";

@@ -15,7 +15,10 @@ protected:
     void SetUp() override {
         window_ = new KWindow();
         ASSERT_TRUE(KWindow::createGameWindow(640, 480, 16, true, "Zimzam"));
-        pumpFor(100);
+        // The X server hands over the keyboard focus in its own time.
+        for (int i = 0; i < 200 && !KWindow::hasFocus(); i++) pumpFor(10);
+        ASSERT_TRUE(KWindow::hasFocus());
+        pumpFor(50);
     }
     void TearDown() override { delete window_; }
 
@@ -37,6 +40,12 @@ protected:
     static void movePointer(int x, int y) {
         SDL_WarpMouseGlobal(x, y);
         pumpFor(20);
+    }
+    // Types on the real keyboard, making sure our window is the one the X server types into.
+    // (Chained after the search, xdotool would send made-up events to the window instead.)
+    static void typeKeys(const std::string &arguments) {
+        xdotool("search --name '^Zimzam$' windowfocus --sync %1");
+        xdotool(arguments);
     }
     static void xdotool(const std::string &arguments) {
         ASSERT_EQ(system(("xdotool " + arguments).c_str()), 0) << arguments;

@@ -72,12 +72,12 @@ TEST_F(GameWindowTest, DesktopQuitRequestQuits) {
 TEST_F(GameWindowTest, QuitShortcuts) {
     for (const char *keys : {"ctrl+q", "super+q"}) {
         KWindow::_quit = false;
-        xdotool(std::string("key ") + keys);
+        typeKeys(std::string("key ") + keys);
         pumpFor(100);
         EXPECT_TRUE(KWindow::isQuit()) << keys;
     }
     KWindow::_quit = false;
-    xdotool("key q");
+    typeKeys("key q");
     pumpFor(100);
     EXPECT_FALSE(KWindow::isQuit());
 }
