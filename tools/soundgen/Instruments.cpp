@@ -166,33 +166,37 @@ Mono warmPad(double hz, double held, double velocity, uint32_t seed) {
     return out;
 }
 
-Mono roundBass(double hz, double held, double velocity) {
-    const double release = 0.08;
-    const size_t n = secondsToFrames(held + release);
-    Mono out(n, 0.0f);
-    const double step = hz / kSampleRate;
-    double phase = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        const double s = tableSine(phase) + 0.25 * tableSine(2 * phase) + 0.08 * tableSine(3 * phase);
-        out[i] = float(s * velocity * 0.6 * adsr(i, 0.006, 0.25, 0.55, held, release));
-        phase += step;
-    }
-    return out;
-}
+namespace {
 
-Mono bouncyBass(double hz, double held, double velocity) {
-    const double release = 0.06;
-    const size_t n = secondsToFrames(held + release);
+// A bass tone of three harmonics; `scoop` makes it land that much sharp and slide down
+// onto its note within a few hundredths of a second.
+struct BassShape {
+    double second, third;          // levels of the 2nd and 3rd harmonics
+    double attack, decay, sustain, release;
+    double level, scoop;
+};
+
+Mono bassTone(double hz, double held, double velocity, const BassShape &shape) {
+    const size_t n = secondsToFrames(held + shape.release);
     Mono out(n, 0.0f);
     double phase = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kSampleRate;
-        const double bend = 1.0 + 0.09 * std::exp(-t / 0.03);
-        phase += hz * bend / kSampleRate;
-        const double s = tableSine(phase) + 0.35 * tableSine(2 * phase) + 0.12 * tableSine(3 * phase);
-        out[i] = float(s * velocity * 0.55 * adsr(i, 0.008, 0.12, 0.4, held, release));
+        phase += hz * (1.0 + shape.scoop * std::exp(-t / 0.03)) / kSampleRate;
+        const double s = tableSine(phase) + shape.second * tableSine(2 * phase) + shape.third * tableSine(3 * phase);
+        out[i] = float(s * velocity * shape.level * adsr(i, shape.attack, shape.decay, shape.sustain, held, shape.release));
     }
     return out;
+}
+
+}  // namespace
+
+Mono roundBass(double hz, double held, double velocity) {
+    return bassTone(hz, held, velocity, {0.25, 0.08, 0.006, 0.25, 0.55, 0.08, 0.6, 0.0});
+}
+
+Mono bouncyBass(double hz, double held, double velocity) {
+    return bassTone(hz, held, velocity, {0.35, 0.12, 0.008, 0.12, 0.4, 0.06, 0.55, 0.09});
 }
 
 Mono ocarina(double hz, double held, double velocity, uint32_t seed) {
