@@ -22,7 +22,7 @@ protected:
 
     std::string stereoOgg(const char *name, int frames) {
         std::string path = dir.file(name);
-        soundtest::writeOgg(path, 2, 44100, frames, [](int frame, int channel) {
+        testsupport::writeOgg(path, 2, 44100, frames, [](int frame, int channel) {
             return 0.6f * std::sin(frame * (channel ? 0.031f : 0.047f));
         });
         return path;
@@ -175,7 +175,7 @@ TEST_F(StreamTest, StopStreamSilencesAndClearsBothBuffers) {
 
 TEST_F(StreamTest, FilesThatAreNotOggVorbisFailOrPlaySafely) {
     std::vector<uint8_t> ogg = testsupport::readBytes(stereoOgg("whole.ogg", 20000));
-    std::vector<uint8_t> wav = soundtest::makeWav(1, 44100, 16, {1, 2, 3, 4});
+    std::vector<uint8_t> wav = testsupport::makeWav(1, 44100, 16, {1, 2, 3, 4});
     struct Case {
         const char *name;
         std::vector<uint8_t> bytes;
