@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 using soundtest::mixFrames;
@@ -141,23 +141,20 @@ TEST_F(ModuleTest, ModuleWithItsPatternsCutShortPlaysSafely) {
 }
 
 TEST_F(ModuleTest, DestroyingAPlayingModuleWhileTheAudioThreadRendersIt) {
-    std::atomic<bool> running{true};
-    std::thread audio([&] {
-        std::vector<int16_t> out(2 * 256);
-        while (running)
-            HostAudio::mix(out.data(), 256);
-    });
-    for (int round = 0; round < 30; round++) {
-        KSound *music = new KSound;
-        ASSERT_TRUE(music->loadModule(modPath.c_str()));
-        // Without loop the renderer is replaced from inside its own loop callback.
-        music->playModule(round % 2 == 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(500 * (round % 9)));
-        if (round % 4 == 0)
-            music->playModule(false);
-        delete music;
+    // A song of 40 ms, so that it often loops back while the rounds run.
+    std::string shortSong = dir.file("short.mod");
+    testsupport::writeBytes(shortSong, testsupport::makeMod(4, 1));
+    {
+        soundtest::AudioThread audio;
+        for (int round = 0; round < 30; round++) {
+            auto music = std::make_unique<KSound>();
+            ASSERT_TRUE(music->loadModule(shortSong.c_str()));
+            // Without loop the renderer is replaced from inside its own loop callback.
+            music->playModule(round % 3 == 2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 * (round % 10)));
+            if (round % 4 == 0)
+                music->playModule(false);
+        }
     }
-    running = false;
-    audio.join();
     EXPECT_EQ(0, HostAudio::openChannelCount());
 }

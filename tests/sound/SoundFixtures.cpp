@@ -31,6 +31,18 @@ std::vector<int16_t> mixFrames(int frames) {
     return out;
 }
 
+AudioThread::AudioThread()
+    : thread_([this] {
+          std::vector<int16_t> out(2 * 256);
+          while (running_)
+              HostAudio::mix(out.data(), 256);
+      }) {}
+
+AudioThread::~AudioThread() {
+    running_ = false;
+    thread_.join();
+}
+
 int heard(const uint8_t *bigEndian, int level) {
     int sample = static_cast<int16_t>(static_cast<uint16_t>((bigEndian[0] << 8) | bigEndian[1]));
     return sample * level / 256;

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 using soundtest::heard;
@@ -208,22 +208,16 @@ TEST_F(StreamTest, FilesThatAreNotOggVorbisFailOrPlaySafely) {
 
 TEST_F(StreamTest, DestroyingAPlayingStreamWhileTheAudioThreadRefillsIt) {
     std::string path = stereoOgg("busy.ogg", 30000);
-    std::atomic<bool> running{true};
-    std::thread audio([&] {
-        std::vector<int16_t> out(2 * 256);
-        while (running)
-            HostAudio::mix(out.data(), 256);
-    });
-    for (int round = 0; round < 30; round++) {
-        KSound *music = new KSound;
-        ASSERT_TRUE(music->loadStream(path.c_str()));
-        music->playStream(round % 2 == 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(300 * (round % 7)));
-        if (round % 3 == 0)
-            KSound::setGlobalVolumes(round % 100, -1);
-        delete music;
+    {
+        soundtest::AudioThread audio;
+        for (int round = 0; round < 30; round++) {
+            auto music = std::make_unique<KSound>();
+            ASSERT_TRUE(music->loadStream(path.c_str()));
+            music->playStream(round % 2 == 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(300 * (round % 7)));
+            if (round % 3 == 0)
+                KSound::setGlobalVolumes(round % 100, -1);
+        }
     }
-    running = false;
-    audio.join();
     EXPECT_EQ(0, HostAudio::openChannelCount());
 }
