@@ -156,13 +156,15 @@ struct Card {
 
 void cardFrame(Canvas &canvas, const Card &c, Rgb frameColour, bool lit) {
     auto shape = [&](cairo_t *cr) { roundedRect(cr, c.x, c.y, c.w, c.h, c.r); };
-    if (lit)
-        glowAround(canvas, shape, pal::sun, 7, 1.0);
-    else
+    if (lit) {
+        // Lit: a warm golden halo and a golden frame, easy to tell from the resting card.
+        glowAround(canvas, shape, pal::white, 8, 1.0);
+        glowAround(canvas, shape, pal::gold, 6, 1.0);
+    } else
         softShadow(canvas, shape, 0, 8, 5, 0.45);
     cairo_t *cr = canvas.cr();
     shape(cr);
-    shade(cr, lit ? lighter(frameColour, 0.25) : frameColour, 5);
+    shade(cr, lit ? pal::sun : frameColour, 5);
     gloss(cr, c.x + 8, c.y + 2, c.w * 0.5, 18, 0.5);
 }
 
@@ -222,7 +224,7 @@ void twinklaButton(const std::string &path, bool lit) {
             }
         }
     cairo_restore(cr);
-    cardWindowEdge(cr, card, frame);
+    cardWindowEdge(cr, card, lit ? pal::sun : frame);
     if (lit) {
         twinkleStar(cr, card.x + 14, card.y + 16, 11, pal::sun);
         twinkleStar(cr, card.x + card.w - 12, card.y + card.h - 20, 13, pal::sun);
@@ -260,7 +262,7 @@ void monsterButton(const std::string &path, bool lit) {
     }
     iconMonsterFace(cr, cx, cy + 6, 160, lit);
     cairo_restore(cr);
-    cardWindowEdge(cr, card, frame);
+    cardWindowEdge(cr, card, lit ? pal::sun : frame);
     if (lit) {
         twinkleStar(cr, card.x + 16, card.y + 18, 11, pal::sun);
         twinkleStar(cr, card.x + card.w - 14, card.y + card.h - 24, 13, pal::sun);
