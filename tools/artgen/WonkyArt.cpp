@@ -159,6 +159,12 @@ void cloud(const std::string &path) {
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
+        // Little puffs flying off as the cloud opens up.
+        for (int i = 0; f > 0 && i < 6; ++i) {
+            const double a = i * M_PI / 3 + 0.3, r = 42 + 4 * f, size = 7 - f;
+            ellipsePath(cr, 62 + r * std::cos(a), 62 + r * std::sin(a), size, size);
+            flatOutlined(cr, pal::white, hex(0xB9A6D9), 2.5);
+        }
         for (int i = 0; i < 4; ++i) {
             const double a = i * M_PI / 2 + 0.6 + f * 0.2;
             twinkleStar(cr, 62 + 52 * s * std::cos(a), 62 + 52 * s * std::sin(a), 6 + 3 * s, pal::sun);
