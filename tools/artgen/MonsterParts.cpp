@@ -201,7 +201,7 @@ void mouthShape(cairo_t *cr, double x0, double x1, double top, double bottom) {
     cairo_close_path(cr);
 }
 
-void mouth(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
+void mouth(cairo_t *cr, int v, double w, double h) {
     const double cx = w / 2;
     switch (v) {
     case 0:  // a big grin with two teeth
@@ -262,7 +262,6 @@ void mouth(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         flatOutlined(cr, pal::white, pal::ink, 2.2);
         break;
     }
-    (void)k;
 }
 
 // --- noses --------------------------------------------------------------------------
@@ -722,7 +721,7 @@ void drawPart(cairo_t *cr, PartKind kind, int variant, bool mirrored, const Mons
     switch (kind) {
     case PartKind::Body: body(cr, variant, look, w, h); break;
     case PartKind::Eyes: eyes(cr, variant, look, w, h); break;
-    case PartKind::Mouth: mouth(cr, variant, look, w, h); break;
+    case PartKind::Mouth: mouth(cr, variant, w, h); break;
     case PartKind::Nose: nose(cr, variant, look, w, h); break;
     case PartKind::Arm: arm(cr, variant, look, w, h); break;
     case PartKind::Leg: leg(cr, variant, look, w, h); break;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPanelRight = 250;
 constexpr double kArrowsX0 = 506, kArrowsX1 = 640, kArrowsY1 = 72;
-constexpr double kBinX0 = 571, kBinY0 = 403;
+constexpr double kBinX0 = 571;
 
 void shelf(Canvas &canvas) {
     cairo_t *cr = canvas.cr();
@@ -107,7 +107,6 @@ void binSpot(Canvas &canvas) {
     ellipsePath(cr, (kBinX0 + 640) / 2 + 2, 466, 34, 10);
     setColour(cr, darker(pal::wood, 0.4), 0.35);
     cairo_fill(cr);
-    (void)kBinY0;
 }
 
 void bottomLedge(Canvas &canvas) {
