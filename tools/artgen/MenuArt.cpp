@@ -71,8 +71,8 @@ void settingsSign(Canvas &canvas) {
 
 void exitDoor(Canvas &canvas) {
     cairo_t *cr = canvas.cr();
-    const double cx = (kExitX0 + kExitX1) / 2 + 2, bottom = kExitY1 + 1, top = kExitY0 + 3;
-    const double w = 50;
+    const double cx = (kExitX0 + kExitX1) / 2, bottom = kExitY1 + 1, top = kExitY0 + 2;
+    const double w = 60;
     auto arch = [&](cairo_t *c, double inset) {
         const double l = cx - w / 2 + inset, r = cx + w / 2 - inset, t = top + inset;
         cairo_new_sub_path(c);
@@ -82,33 +82,30 @@ void exitDoor(Canvas &canvas) {
         cairo_line_to(c, r, bottom);
         cairo_close_path(c);
     };
-    softShadow(canvas, [&](cairo_t *c) { arch(c, -4); }, 3, 3, 3, 0.4);
-    arch(cr, -4);
+    softShadow(canvas, [&](cairo_t *c) { arch(c, 0); }, 3, 3, 3, 0.4);
+    arch(cr, 0);
     shade(cr, hex(0xB9A6D9), 4);
     // Warm light behind the open door.
-    arch(cr, 5);
-    cairo_pattern_t *p = cairo_pattern_create_radial(cx, bottom - 20, 2, cx, bottom - 20, 40);
+    arch(cr, 7);
+    cairo_pattern_t *p = cairo_pattern_create_radial(cx + 8, bottom - 20, 2, cx + 8, bottom - 20, 40);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.8);
     cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.8, 0.35);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    // The door leaf, swung half open towards us.
-    const double l = cx - w / 2 + 5, t = top + 5, dw = w - 10;
+    // The door leaf, swung half open on its left hinge.
+    const double l = cx - w / 2 + 7, t = top + 7, dw = (w - 14) * 0.5;
     cairo_new_path(cr);
     cairo_move_to(cr, l, bottom);
-    cairo_line_to(cr, l, t + dw / 2);
-    cairo_curve_to(cr, l, t, l + dw * 0.55, t - 4, l + dw * 0.62, t + dw / 2 - 2);
-    cairo_line_to(cr, l + dw * 0.62, bottom + 3);
+    cairo_line_to(cr, l, t + 14);
+    cairo_curve_to(cr, l, t + 2, l + dw * 0.6, t - 2, l + dw, t + 8);
+    cairo_line_to(cr, l + dw, bottom + 4);
     cairo_close_path(cr);
     shade(cr, pal::red, 3.5);
-    roundedRect(cr, l + 5, t + 20, dw * 0.62 - 10, 12, 3);
-    setColour(cr, darker(pal::red, 0.2), 0.6);
-    cairo_fill(cr);
-    ellipsePath(cr, l + dw * 0.62 - 7, t + 38, 3.2, 3.2);
+    ellipsePath(cr, l + dw - 6, t + 30, 3, 3);
     shade(cr, pal::sun, 1.5);
-    // A little arrow walking out of the door.
-    iconArrow(cr, cx + w / 2 + 1, bottom - 14, 16, 18, 1, pal::leaf);
+    // An arrow heading out through the light.
+    iconArrow(cr, cx + 13, bottom - 22, 20, 22, 1, pal::leaf);
 }
 
 void drawBackground(const std::string &dir) {
@@ -159,13 +156,15 @@ struct Card {
 
 void cardFrame(Canvas &canvas, const Card &c, Rgb frameColour, bool lit) {
     auto shape = [&](cairo_t *cr) { roundedRect(cr, c.x, c.y, c.w, c.h, c.r); };
-    if (lit)
-        glowAround(canvas, shape, pal::sun, 7, 1.0);
-    else
+    if (lit) {
+        // Lit: a warm golden halo and a golden frame, easy to tell from the resting card.
+        glowAround(canvas, shape, pal::white, 8, 1.0);
+        glowAround(canvas, shape, pal::gold, 6, 1.0);
+    } else
         softShadow(canvas, shape, 0, 8, 5, 0.45);
     cairo_t *cr = canvas.cr();
     shape(cr);
-    shade(cr, lit ? lighter(frameColour, 0.25) : frameColour, 5);
+    shade(cr, lit ? pal::sun : frameColour, 5);
     gloss(cr, c.x + 8, c.y + 2, c.w * 0.5, 18, 0.5);
 }
 
@@ -225,7 +224,7 @@ void twinklaButton(const std::string &path, bool lit) {
             }
         }
     cairo_restore(cr);
-    cardWindowEdge(cr, card, frame);
+    cardWindowEdge(cr, card, lit ? pal::sun : frame);
     if (lit) {
         twinkleStar(cr, card.x + 14, card.y + 16, 11, pal::sun);
         twinkleStar(cr, card.x + card.w - 12, card.y + card.h - 20, 13, pal::sun);
@@ -250,11 +249,11 @@ void monsterButton(const std::string &path, bool lit) {
     const double cx = card.x + card.w / 2, cy = card.y + card.h / 2 + 6;
     // Feet and waving arms behind the body.
     for (int s = -1; s <= 1; s += 2) {
-        ellipsePath(cr, cx + s * 28, cy + 78, 22, 12);
+        ellipsePath(cr, cx + s * 30, cy + 90, 24, 13);
         shade(cr, pal::leaf, 4.5);
         cairo_save(cr);
         cairo_translate(cr, cx + s * 62, cy + 18);
-        cairo_rotate(cr, s * (lit ? -0.9 : -0.35));
+        cairo_rotate(cr, s * (lit ? 0.5 : 0.95));
         roundedRect(cr, -9, -50, 18, 56, 9);
         shade(cr, pal::leaf, 4.5);
         ellipsePath(cr, 0, -52, 14, 13);
@@ -263,7 +262,7 @@ void monsterButton(const std::string &path, bool lit) {
     }
     iconMonsterFace(cr, cx, cy + 6, 160, lit);
     cairo_restore(cr);
-    cardWindowEdge(cr, card, frame);
+    cardWindowEdge(cr, card, lit ? pal::sun : frame);
     if (lit) {
         twinkleStar(cr, card.x + 16, card.y + 18, 11, pal::sun);
         twinkleStar(cr, card.x + card.w - 14, card.y + card.h - 24, 13, pal::sun);
