@@ -147,19 +147,27 @@ Mono warmPad(double hz, double held, double velocity, uint32_t seed) {
     const size_t n = secondsToFrames(held + release);
     Mono out(n, 0.0f);
     Noise noise(seed);
-    // Three slightly detuned voices of soft, rounded harmonics.
+    // One cycle of soft, rounded harmonics, drawn once and read by three slightly
+    // detuned voices (far cheaper than summing every harmonic of every voice).
+    const size_t cycleLength = 2048;
+    std::vector<float> cycle(cycleLength + 1, 0.0f);
+    for (int h = 1; h <= 6 && hz * h <= 5000.0; ++h) {
+        const double level = 0.22 / std::pow(double(h), 1.6);
+        const double offset = 0.5 * (noise.next() + 1.0);
+        for (size_t i = 0; i < cycleLength; ++i)
+            cycle[i] += float(level * std::sin(kTwoPi * (double(h) * double(i) / cycleLength + offset)));
+    }
+    cycle[cycleLength] = cycle[0];
     const double detune[] = {-0.004, 0.0, 0.0045};
     for (double d : detune) {
-        for (int h = 1; h <= 6; ++h) {
-            const double f = hz * h * (1.0 + d);
-            if (f > 5000.0) break;
-            const double level = 0.22 / std::pow(double(h), 1.6);
-            const double step = f / kSampleRate;
-            double phase = 0.5 * (noise.next() + 1.0);
-            for (size_t i = 0; i < n; ++i) {
-                out[i] += float(level * tableSine(phase));
-                phase += step;
-            }
+        const double step = hz * (1.0 + d) / kSampleRate * cycleLength;
+        double pos = std::fmod(0.5 * (noise.next() + 1.0) * cycleLength, double(cycleLength));
+        for (size_t i = 0; i < n; ++i) {
+            const size_t k = size_t(pos);
+            const float frac = float(pos - double(k));
+            out[i] += cycle[k] + (cycle[k + 1] - cycle[k]) * frac;
+            pos += step;
+            if (pos >= cycleLength) pos -= cycleLength;
         }
     }
     for (size_t i = 0; i < n; ++i) out[i] *= float(velocity * adsr(i, 0.45, 0.8, 0.8, held, release));
