@@ -183,6 +183,10 @@ void drawBackdrop(Canvas &canvas, Backdrop scene, double x, double y, double w, 
     case Backdrop::Sea: sea(canvas, x, y, w, h); break;
     case Backdrop::Candy: candy(canvas, x, y, w, h); break;
     }
+    // Seal any pixel that rounding left a hair translucent: the stage must be solid.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    setColour(cr, pal::cream);
+    cairo_paint(cr);
     cairo_restore(cr);
     // A soft inner rim so the scene looks set into the stage.
     roundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, 21);
