@@ -110,16 +110,7 @@ void iconMusicNotes(cairo_t *cr, double cx, double cy, double size) {
     cairo_line_to(cr, -14, -32);
     cairo_line_to(cr, 34, -42);
     cairo_line_to(cr, 34, 14);
-    setColour(cr, outlineOf(c));
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
-    cairo_move_to(cr, -14, 24);
-    cairo_line_to(cr, -14, -32);
-    cairo_line_to(cr, 34, -42);
-    cairo_line_to(cr, 34, 14);
-    setColour(cr, c);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    tube(cr, c, 7, 14);
     ellipsePath(cr, -26, 26, 15, 12);
     shade(cr, c, kLine);
     ellipsePath(cr, 22, 16, 15, 12);

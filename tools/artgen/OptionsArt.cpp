@@ -68,12 +68,7 @@ void tick(cairo_t *cr, const Box &b, double originY) {
     cairo_move_to(cr, x + w * 0.2, y + h * 0.52);
     cairo_line_to(cr, x + w * 0.42, y + h * 0.78);
     cairo_line_to(cr, x + w * 0.86, y + h * 0.16);
-    cairo_set_line_width(cr, 15);
-    setColour(cr, outlineOf(pal::leaf));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    setColour(cr, pal::leaf);
-    cairo_stroke(cr);
+    tube(cr, pal::leaf, 8, 15);
 }
 
 void drawBackground(Canvas &canvas) {
