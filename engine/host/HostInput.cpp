@@ -12,10 +12,27 @@ static void readNews() {
     SDL_PumpEvents();
 }
 
+// On X11, SDL refreshes its global pointer state only when the pointer crosses a window
+// or a button changes, so during a drag it stays where the button went down. The position
+// SDL keeps for the window under the pointer (or holding it while a button is down)
+// follows every motion; outside our windows the global state is the one there is.
+static void pointerOnScreen(int *x, int *y) {
+    SDL_Window *window = SDL_GetMouseFocus();
+    if (!window) {
+        SDL_GetGlobalMouseState(x, y);
+        return;
+    }
+    int wx = 0, wy = 0, left = 0, top = 0;
+    SDL_GetMouseState(&wx, &wy);
+    SDL_GetWindowPosition(window, &left, &top);
+    *x = left + wx;
+    *y = top + wy;
+}
+
 void hostPointerPosition(HostWindow *window, int *x, int *y) {
     readNews();
     int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
+    pointerOnScreen(&gx, &gy);
     if (hostFullScreenPointer(gx, gy, x, y)) return;
     int ox = 0, oy = 0;
     if (window) hostWindowOrigin(window, &ox, &oy);
