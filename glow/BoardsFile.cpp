@@ -5,7 +5,7 @@
 
 #include "KMiscTools.h"
 #include "PegBoards.h"
-#include "SafeFileWrite.h"
+#include "ReplaceFile.h"
 
 static_assert(sizeof(allGrids) == kBoardsFileSize, "one file integer per hole");
 
@@ -57,7 +57,7 @@ bool readBoards(const char *path) {
 bool writeBoards(const char *path) {
     static uint8_t bytes[kBoardsFileSize];
     boardsToBytes(bytes);
-    return writeFileWhole(path, bytes, kBoardsFileSize);
+    return replaceFile(path, bytes, kBoardsFileSize);
 }
 
 void readBoardsFile() {
