@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include "KSound.h"
 #include "PegBoards.h"
+#include "ShellGlobals.h"
 
 static void fillAll(int32_t value) {
     for (auto &board : allGrids)
@@ -18,6 +20,17 @@ TEST(PegBoards, ClearEmptiesOnlyTheBoardOnShow) {
         for (int r = 0; r < kBoardRows; r++)
             for (int c = 0; c < kBoardColumns; c++)
                 ASSERT_EQ(allGrids[b][r][c], b == 4 ? kEmptyHole : 3) << b << " " << r << " " << c;
+}
+
+TEST(PegBoards, ClearPlaysTheClearingSoundAndClearAllIsSilent) {
+    snd_clear = new KSound();
+    ASSERT_TRUE(snd_clear->loadSample(ZIMZAM_DATA_DIR "/audio/clear.ogg", 100, false, 1));
+    clearAllGrids();
+    EXPECT_FALSE(snd_clear->isPlaying());
+    clearGrid();
+    EXPECT_TRUE(snd_clear->isPlaying());
+    delete snd_clear;
+    snd_clear = nullptr;
 }
 
 TEST(PegBoards, ClearAllEmptiesEveryBoard) {
