@@ -134,3 +134,27 @@ TEST(BoardsFile, FailedWriteKeepsTheOldFileAndReportsIt) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("twinkla.dat")));
     EXPECT_EQ(entriesInFolder(dir.path()), 1u);
 }
+
+TEST(BoardsFile, KeptInTheHomeFolder) {
+    testsupport::ScopedHome home;
+    ASSERT_NE(boardsFilePath(), nullptr);
+    EXPECT_EQ(std::string(boardsFilePath()), home.file("twinkla.dat"));
+
+    clearAllGrids();
+    allGrids[2][3][4] = 5;
+    writeBoardsFile();
+    EXPECT_EQ(at(readBytes(home.file("twinkla.dat")), 2688 * 2 + 128 * 3 + 4 * 4), bigEndian(5));
+    clearAllGrids();
+    readBoardsFile();
+    EXPECT_EQ(allGrids[2][3][4], 5);
+}
+
+TEST(BoardsFile, AHomeTooLongToNameAFileInMeansNoFile) {
+    testsupport::ScopedHome home;
+    std::string longHome = home.path() + "/" + std::string(250, 'h');
+    setenv("HOME", longHome.c_str(), 1);
+    EXPECT_EQ(boardsFilePath(), nullptr);  // never a name cut short somewhere else
+    clearAllGrids();
+    writeBoardsFile();
+    EXPECT_EQ(entriesInFolder(home.path()), 0u);
+}
