@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "KGraphic.h"
@@ -18,6 +19,50 @@ static void usePackage() {
     snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
     snprintf(KMiscTools::currentFilePath, sizeof KMiscTools::currentFilePath, "%s/..", ZIMZAM_PACKAGE_DIR);
     KMiscTools::setFileSource(true);
+}
+
+// Processor time of the whole process (the software renderer's threads included): on a
+// busy machine it says more about the frame's own cost than the wall clock does.
+static double processMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static double loadAverage() {
+    double load = 0;
+    if (FILE *f = fopen("/proc/loadavg", "r")) {
+        if (fscanf(f, "%lf", &load) != 1) load = 0;
+        fclose(f);
+    }
+    return load;
+}
+
+static void report(const char *what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double m : ms) sum += m;
+    printf("  %-15s mean %.3f ms   median %.3f ms   95th percentile %.3f ms   worst %.3f ms\n", what,
+           sum / ms.size(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
+}
+
+static bool measureFrames(TwinklaVisit &visit, const char *what) {
+    const int warmUp = 60, frames = 600;
+    std::vector<double> wall, processor;
+    for (int i = 0; i < warmUp + frames; i++) {
+        auto start = std::chrono::steady_clock::now();
+        double cpuStart = processMs();
+        if (!twinklaFrame(visit)) return false;
+        double cpuEnd = processMs();
+        auto end = std::chrono::steady_clock::now();
+        if (i < warmUp) continue;
+        wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        processor.push_back(cpuEnd - cpuStart);
+    }
+    printf(" %s, %d frames:\n", what, frames);
+    report("wall clock", wall);
+    report("processor time", processor);
+    return true;
 }
 
 static void pointerOverTheBoard() {
@@ -39,34 +84,25 @@ int main() {
 
     TwinklaVisit visit;
     enterTwinkla(visit);
-    for (auto &row : allGrids[0])
-        for (int c = 0; c < kBoardColumns; c++) row[c] = c % kPegColours;
+    // Every hole filled; colours change from hole to hole as a child's drawing would.
+    for (int r = 0; r < kBoardRows; r++)
+        for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c + r) % kPegColours;
     pointerOverTheBoard();
 
-    const int warmUp = 60, frames = 600;
-    std::vector<double> ms;
-    for (int i = 0; i < warmUp + frames; i++) {
-        auto start = std::chrono::steady_clock::now();
-        if (!twinklaFrame(visit)) break;
-        auto end = std::chrono::steady_clock::now();
-        if (i >= warmUp) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    double load = loadAverage();
+    printf("glow screen, pointer over the board, pacing off (target with 672 pegs: at most 2 ms):\n");
+    bool measured = measureFrames(visit, "672 pegs");
+    if (measured) {
+        clearAllGrids();
+        measured = measureFrames(visit, "empty board");
     }
+    printf("  (machine load average at the start: %.2f)\n", load);
     leaveTwinkla(visit);
-
-    if (ms.empty()) {
-        fprintf(stderr, "the screen ended before it was measured\n");
-        return 1;
-    }
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double m : ms) sum += m;
-    printf("glow screen, 672 pegs, pointer over the board, pacing off, %zu frames:\n", ms.size());
-    printf("  mean %.3f ms   median %.3f ms   95th percentile %.3f ms   worst %.3f ms\n",
-           sum / ms.size(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
 
     delete surf_mouse;
     surf_mouse = nullptr;
     delete gameWindow;
     gameWindow = nullptr;
-    return 0;
+    if (!measured) fprintf(stderr, "the screen ended before it was measured\n");
+    return measured ? 0 : 1;
 }
