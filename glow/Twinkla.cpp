@@ -44,13 +44,15 @@ static void clearButton(TwinklaVisit &visit, short x, short y, bool buttonDown) 
     }
 }
 
+// Pegs never overlap, so they are drawn colour by colour: each picture is bound once a
+// frame instead of at nearly every hole of a colourful board.
 static void drawPegs(TwinklaVisit &visit) {
-    for (int c = 0; c < kBoardColumns; c++)
-        for (int r = 0; r < kBoardRows; r++) {
-            int32_t value = allGrids[currentGrid][r][c];
-            if (holeShowsPeg(value))
-                visit.pictures.pens[value]->blitAlphaRect(0, 0, 16, 16, holeScreenX(c), holeScreenY(r));
-        }
+    for (int colour = 0; colour < kPegColours; colour++) {
+        KGraphic *peg = visit.pictures.pens[colour];
+        for (int c = 0; c < kBoardColumns; c++)
+            for (int r = 0; r < kBoardRows; r++)
+                if (allGrids[currentGrid][r][c] == colour) peg->blitAlphaRect(0, 0, 16, 16, holeScreenX(c), holeScreenY(r));
+    }
 }
 
 // A half-transparent peg shows where the next one goes; with the button down it is planted.
