@@ -12,27 +12,25 @@ static void readNews() {
     SDL_PumpEvents();
 }
 
-// On X11, SDL refreshes its global pointer state only when the pointer crosses a window
-// or a button changes, so during a drag it stays where the button went down. The position
-// SDL keeps for the window under the pointer (or holding it while a button is down)
-// follows every motion; outside our windows the global state is the one there is.
-static void pointerOnScreen(int *x, int *y) {
-    SDL_Window *window = SDL_GetMouseFocus();
-    if (!window) {
-        SDL_GetGlobalMouseState(x, y);
-        return;
-    }
-    int wx = 0, wy = 0, left = 0, top = 0;
-    SDL_GetMouseState(&wx, &wy);
-    SDL_GetWindowPosition(window, &left, &top);
-    *x = left + wx;
-    *y = top + wy;
+// SDL refreshes its screen-wide pointer position only when the X server reports raw
+// device motion, which a pointer moved by another program (a remote desktop, a test
+// driver) never brings. Over one of our windows every motion event carries the position,
+// so there it is taken from the window.
+static void screenPointer(int *x, int *y) {
+    SDL_GetGlobalMouseState(x, y);
+    SDL_Window *over = SDL_GetMouseFocus();
+    if (!over) return;
+    int wx = 0, wy = 0, mx = 0, my = 0;
+    SDL_GetWindowPosition(over, &wx, &wy);
+    SDL_GetMouseState(&mx, &my);
+    *x = wx + mx;
+    *y = wy + my;
 }
 
 void hostPointerPosition(HostWindow *window, int *x, int *y) {
     readNews();
     int gx = 0, gy = 0;
-    pointerOnScreen(&gx, &gy);
+    screenPointer(&gx, &gy);
     if (hostFullScreenPointer(gx, gy, x, y)) return;
     int ox = 0, oy = 0;
     if (window) hostWindowOrigin(window, &ox, &oy);
