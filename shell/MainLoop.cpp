@@ -10,11 +10,13 @@
 #include "Music.h"
 #include "Options.h"
 #include "Preferences.h"
+#include "Twinkla.h"
 #include "ShellGlobals.h"
 
 namespace {
 
 const char *const kIntroMusic = "data\\audio\\musicintro.ogg";
+const char *const kTwinklaMusic = "data\\audio\\game2.ogg";
 
 KSound *loadEffect(const char *name) {
     KSound *sound = new KSound();
@@ -37,6 +39,14 @@ void checkDisplayModeKeys() {
 
 void dispatch(int choice) {
     switch (choice) {
+    case kMenuTwinkla:
+        snd_click->playSample();
+        freeMenu();
+        playMusic(kTwinklaMusic);
+        doTwinkla();
+        initMenu();
+        playMusic(kIntroMusic);
+        break;
     case kMenuQuit:
         KWindow::terminate();
         break;

@@ -191,3 +191,15 @@ TEST(ShellEndToEnd, IntroMusicIsHeard) {
     }
     EXPECT_GT(loud, bytes.size() / 50) << "the output is (nearly) silent";
 }
+
+TEST(ShellEndToEnd, GlowButtonOpensTwinklaAndEscapeComesBackToTheMenu) {
+    GameSession game;
+    startToMenu(game);
+    // The middle of the glow-peg card, inside its box however it bobs.
+    game.click(140, 220);
+    ASSERT_TRUE(game.waitForScreen("gfx/twinklaback.tga")) << "the glow-peg screen never showed";
+    game.key("Escape");
+    ASSERT_TRUE(game.waitForScreen(kMenuPicture)) << "no way back to the menu";
+    EXPECT_TRUE(game.running());
+    quitFromMenu(game);
+}
