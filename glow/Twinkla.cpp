@@ -63,12 +63,6 @@ static void previewAndPlant(TwinklaVisit &visit, short x, short y) {
     if (leftButtonDown(visit)) allGrids[currentGrid][r][c] = currentPen;
 }
 
-static void drawPointer() {
-    if (surf_mouse)
-        surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(),
-                                  KInput::getMouseX(), KInput::getMouseY());
-}
-
 void enterTwinkla(TwinklaVisit &visit) {
     loadButtonsSheet(visit.pictures);
     currentGrid = 0;

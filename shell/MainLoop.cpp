@@ -24,12 +24,6 @@ KSound *loadEffect(const char *name) {
     return sound;
 }
 
-void drawPointer() {
-    if (!surf_mouse) return;
-    surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(),
-                              KInput::getMouseX(), KInput::getMouseY(), false, false);
-}
-
 // Left Shift with W asks for a window, with F for full screen. The preferences do not
 // follow: only the options screen changes the stored mode.
 void checkDisplayModeKeys() {

@@ -39,9 +39,7 @@ void drawOptions() {
         surf_cross->blitRect(0, 0, markWidth, kFullScreenMarkRows, kMarkLeft, kFullScreenMarkTop, false, false);
     if (preferences.printEnabled == 1)
         surf_cross->blitRect(0, kFullScreenMarkRows, markWidth, surf_cross->getHeight(), kMarkLeft, kPrintMarkTop, false, false);
-    if (surf_mouse)
-        surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(),
-                                  KInput::getMouseX(), KInput::getMouseY(), false, false);
+    drawPointer();
 }
 
 void toggleFullScreenBox() {

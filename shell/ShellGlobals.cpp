@@ -1,5 +1,7 @@
 #include "ShellGlobals.h"
 
+#include "KGraphic.h"
+#include "KInput.h"
 #include "KWindow.h"
 
 KWindow *gameWindow = nullptr;
@@ -11,4 +13,10 @@ KSound *snd_music = nullptr;
 
 void flipScreen() {
     KWindow::flipBackBuffer(true);
+}
+
+void drawPointer() {
+    if (!surf_mouse) return;
+    surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(),
+                              KInput::getMouseX(), KInput::getMouseY(), false, false);
 }

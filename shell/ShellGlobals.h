@@ -15,3 +15,6 @@ extern KSound *snd_music;
 
 // The activities' frame flip.
 void flipScreen();
+
+// Draws the pointer picture with its top-left corner (the point that clicks) at the mouse.
+void drawPointer();
