@@ -1,0 +1,60 @@
+#include "WonkyMonster.h"
+
+#include "BuiltMonsters.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "MonsterButtons.h"
+#include "MonsterCatalogue.h"
+#include "MonsterClearing.h"
+#include "MonsterCloud.h"
+#include "MonsterFile.h"
+#include "MonsterPieces.h"
+#include "ShellGlobals.h"
+
+KGraphic *surf_back = nullptr;
+
+static KGraphic *loadScreenPicture(const char *name) {
+    KGraphic *picture = new KGraphic();
+    picture->loadPicture(KMiscTools::makeFilePath(name), true, false);
+    return picture;
+}
+
+static void deletePicture(KGraphic *&picture) {
+    if (picture) {
+        delete picture;
+        picture = nullptr;
+    }
+}
+
+void doWonkyMonster() {
+    resetMonsters();
+    surf_cloud = loadScreenPicture("data\\gfx\\cloud.tga");
+    surf_back = loadScreenPicture("data\\gfx\\wonkyback.bmp");
+    KGraphic *buttons = loadScreenPicture("data\\gfx\\btns.tga");
+    buttons->setTextureQuality(true);
+    loadMonsters();
+    loadMonster(currentAlien);
+
+    for (;;) {
+        KGraphic::setDefaultWorldView();
+        surf_back->blitRect(0, 0, 640, 480, 0, 0);
+        doButtons(buttons);
+        displayMonster(false);
+        animateCloud();
+        if (surf_mouse)
+            surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(), KInput::getMouseX(),
+                                      KInput::getMouseY());
+        if (KInput::isPressed(K_KEY_ESCAPE)) break;
+        flipScreen();
+        if (KWindow::isQuit()) break;
+    }
+
+    // A part still carried is lost: it left its entry when it was taken.
+    saveMonsters();
+    deletePicture(surf_back);
+    deletePicture(buttons);
+    deletePicture(surf_monster);
+    deletePicture(surf_cloud);
+}

@@ -1,0 +1,10 @@
+// The Wonky Monster screen, where the player builds monsters from their parts.
+#pragma once
+
+class KGraphic;
+
+extern KGraphic *surf_back;  // the screen's background
+
+// Runs the screen until Escape or quit; the built monsters are read on entry and
+// written on every exit.
+void doWonkyMonster();
