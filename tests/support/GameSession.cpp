@@ -1,0 +1,400 @@
+#include "GameSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char **environ;
+
+namespace testsupport {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int elapsedMs(Clock::time_point since) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+// The current environment with some names replaced or added.
+std::vector<std::string> environmentWith(const std::vector<std::string> &overrides) {
+    std::map<std::string, std::string> entries;
+    for (char **e = environ; *e; e++) {
+        std::string entry = *e;
+        entries[entry.substr(0, entry.find('='))] = entry;
+    }
+    for (const std::string &entry : overrides) entries[entry.substr(0, entry.find('='))] = entry;
+    std::vector<std::string> result;
+    for (auto &pair : entries) result.push_back(pair.second);
+    return result;
+}
+
+// Starts a program with the given environment; stdout goes to outFd and stderr to errFd
+// when they are not -1; keepFd stays open in the program.
+pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env, int outFd = -1,
+            int errFd = -1, int keepFd = -1) {
+    std::vector<char *> argv, envp;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string &e : env) envp.push_back(const_cast<char *>(e.c_str()));
+    envp.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
+        if (errFd >= 0) dup2(errFd, STDERR_FILENO);
+        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+        // Its own process group, so that ending it also ends anything it started.
+        setpgid(0, 0);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for a child; its exit status, -1 for a signal, -2 on time-out.
+int waitChild(pid_t pid, int timeoutMs) {
+    auto start = Clock::now();
+    for (;;) {
+        int status = 0;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (done < 0) return -1;
+        if (elapsedMs(start) >= timeoutMs) return -2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void endChild(pid_t pid) {
+    if (pid <= 0) return;
+    kill(-pid, SIGTERM);
+    if (waitChild(pid, 3000) == -2) {
+        kill(-pid, SIGKILL);
+        waitChild(pid, 3000);
+    }
+}
+
+std::string findProgram(const std::string &name) {
+    for (const char *dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
+        std::string path = std::string(dir) + name;
+        if (access(path.c_str(), X_OK) == 0) return path;
+    }
+    throw std::runtime_error("program not found: " + name);
+}
+
+std::string artifactsDir() {
+    std::string dir = std::string(ZIMZAM_BINARY_DIR) + "/artifacts/e2e";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::map<std::string, int> parseShellVariables(const std::string &text) {
+    std::map<std::string, int> values;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        values[line.substr(0, eq)] = atoi(line.c_str() + eq + 1);
+    }
+    return values;
+}
+
+// A data picture of the package as 640 x 480 RGB (what lies outside the picture is black).
+struct DataPicture {
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+};
+
+DataPicture loadDataPicture(const std::string &name) {
+    DataPicture picture;
+    std::string path = std::string(ZIMZAM_DATA_DIR) + "/" + name;
+    SDL_Surface *loaded = IMG_Load(path.c_str());
+    if (!loaded) return picture;
+    SDL_Surface *converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return picture;
+    picture.width = converted->w;
+    picture.height = converted->h;
+    picture.rgb.resize(size_t(picture.width) * picture.height * 3);
+    for (int y = 0; y < picture.height; y++)
+        memcpy(&picture.rgb[size_t(y) * picture.width * 3],
+               static_cast<uint8_t *>(converted->pixels) + size_t(y) * converted->pitch, size_t(picture.width) * 3);
+    SDL_FreeSurface(converted);
+    return picture;
+}
+
+}  // namespace
+
+std::vector<uint8_t> preferenceBytes(int32_t soundSlider, int32_t musicSlider, uint8_t fullScreen,
+                                     uint8_t printEnabled, const uint8_t reserved[6]) {
+    std::vector<uint8_t> bytes(16, 0);
+    for (int i = 0; i < 4; i++) {
+        bytes[i] = static_cast<uint8_t>(uint32_t(soundSlider) >> (24 - 8 * i));
+        bytes[4 + i] = static_cast<uint8_t>(uint32_t(musicSlider) >> (24 - 8 * i));
+    }
+    bytes[8] = fullScreen;
+    bytes[9] = printEnabled;
+    if (reserved) std::copy(reserved, reserved + 6, bytes.begin() + 10);
+    return bytes;
+}
+
+Rgb Screenshot::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0};
+    const uint8_t *p = &rgb[(size_t(y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+GameSession::GameSession(const GameOptions &options) {
+    if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
+    startServer(options.screenWidth, options.screenHeight);
+    startGame(options);
+}
+
+GameSession::~GameSession() {
+    if (pid_ > 0 && exitStatus_ == -2) endChild(pid_);
+    endChild(server_);
+}
+
+void GameSession::startServer(int width, int height) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    // The server's chatter goes to a log in the home folder rather than the test's output.
+    int log = open(home_.file(".xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    server_ = spawn({findProgram("Xvfb"), "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                     "+extension", "GLX", "+render", "-noreset", "-nolisten", "tcp"},
+                    environmentWith({}), log, log, fds[1]);
+    close(log);
+    close(fds[1]);
+    // The server writes its display number once it accepts connections.
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    display_ = ":" + number;
+}
+
+void GameSession::startGame(const GameOptions &options) {
+    std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_};
+    env.insert(env.end(), options.environment.begin(), options.environment.end());
+    pid_ = spawn({std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam"}, environmentWith(env));
+}
+
+bool GameSession::tool(const std::vector<std::string> &args, std::string *output, int timeoutMs) {
+    std::vector<std::string> argv = args;
+    argv[0] = findProgram(argv[0]);
+    std::vector<std::string> env = environmentWith({"DISPLAY=" + display_});
+    if (!output) return waitChild(spawn(argv, env), timeoutMs) == 0;
+
+    std::string captured = home_.file(".tool-output");
+    int fd = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int status = waitChild(spawn(argv, env, fd), timeoutMs);
+    close(fd);
+    std::vector<uint8_t> bytes = readBytes(captured);
+    output->assign(bytes.begin(), bytes.end());
+    return status == 0;
+}
+
+bool GameSession::waitForWindow(int timeoutMs) {
+    auto start = Clock::now();
+    std::string found;
+    while (elapsedMs(start) < timeoutMs) {
+        if (!running()) return false;
+        if (tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) && !found.empty()) {
+            window_ = found.substr(0, found.find('\n'));
+            // No window manager runs here: give the window the keyboard by hand.
+            tool({"xdotool", "windowfocus", "--sync", window_});
+            return true;
+        }
+        sleepMs(50);
+    }
+    return false;
+}
+
+std::string GameSession::windowTitle() {
+    std::string title;
+    tool({"xdotool", "getwindowname", window_}, &title);
+    while (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
+}
+
+GameArea GameSession::area() {
+    std::string text;
+    tool({"xdotool", "getwindowgeometry", "--shell", window_}, &text);
+    std::map<std::string, int> v = parseShellVariables(text);
+    GameArea a;
+    a.windowWidth = v["WIDTH"];
+    a.windowHeight = v["HEIGHT"];
+    // A window bigger than the game shows the picture scaled up, aspect kept, centred.
+    a.scale = std::min(a.windowWidth / 640.0, a.windowHeight / 480.0);
+    if (a.scale <= 0) a.scale = 1.0;
+    a.left = v["X"] + static_cast<int>(std::lround((a.windowWidth - 640 * a.scale) / 2));
+    a.top = v["Y"] + static_cast<int>(std::lround((a.windowHeight - 480 * a.scale) / 2));
+    return a;
+}
+
+bool GameSession::isFullScreen() {
+    std::string text;
+    tool({"xdotool", "getdisplaygeometry"}, &text);
+    int width = 0, height = 0;
+    sscanf(text.c_str(), "%d %d", &width, &height);
+    GameArea a = area();
+    return a.windowWidth == width && a.windowHeight == height;
+}
+
+void GameSession::mapToScreen(int x, int y, int &screenX, int &screenY) {
+    GameArea a = area();
+    // Aim at the middle of the game pixel, wherever the scale puts it.
+    screenX = a.left + static_cast<int>(std::floor((x + 0.5) * a.scale));
+    screenY = a.top + static_cast<int>(std::floor((y + 0.5) * a.scale));
+}
+
+void GameSession::moveTo(int x, int y) {
+    int sx, sy;
+    mapToScreen(x, y, sx, sy);
+    tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
+}
+
+void GameSession::press() { tool({"xdotool", "mousedown", "1"}); }
+void GameSession::release() { tool({"xdotool", "mouseup", "1"}); }
+
+void GameSession::click(int x, int y) {
+    moveTo(x, y);
+    press();
+    // Long enough for the game to see the button down in at least one frame.
+    sleepMs(150);
+    release();
+}
+
+void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
+    moveTo(fromX, fromY);
+    press();
+    sleepMs(60);
+    for (int i = 1; i <= steps; i++) {
+        moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+        sleepMs(40);
+    }
+    sleepMs(150);
+    release();
+}
+
+void GameSession::keyDown(const std::string &key) { tool({"xdotool", "keydown", key}); }
+void GameSession::keyUp(const std::string &key) { tool({"xdotool", "keyup", key}); }
+void GameSession::key(const std::string &name) {
+    keyDown(name);
+    sleepMs(150);
+    keyUp(name);
+}
+
+Screenshot GameSession::grab() {
+    Screenshot shot;
+    std::string geometry;
+    tool({"xdotool", "getdisplaygeometry"}, &geometry);
+    sscanf(geometry.c_str(), "%d %d", &shot.width, &shot.height);
+    std::string raw = home_.file(".screen.rgb");
+    tool({"import", "-display", display_, "-window", "root", "-depth", "8", "rgb:" + raw});
+    shot.rgb = readBytes(raw);
+    if (shot.rgb.size() != size_t(shot.width) * shot.height * 3) shot.rgb.assign(size_t(shot.width) * shot.height * 3, 0);
+    return shot;
+}
+
+Rgb GameSession::pixel(const Screenshot &shot, int x, int y) {
+    int sx, sy;
+    mapToScreen(x, y, sx, sy);
+    return shot.at(sx, sy);
+}
+
+Rgb GameSession::pixel(int x, int y) { return pixel(grab(), x, y); }
+
+std::string GameSession::saveScreenshot(const std::string &name) {
+    std::string path = artifactsDir() + "/" + name + ".png";
+    tool({"import", "-display", display_, "-window", "root", path});
+    return path;
+}
+
+double GameSession::screenMatch(const std::string &dataPicture) {
+    static std::map<std::string, DataPicture> cache;
+    auto it = cache.find(dataPicture);
+    if (it == cache.end()) it = cache.emplace(dataPicture, loadDataPicture(dataPicture)).first;
+    const DataPicture &picture = it->second;
+    if (picture.width == 0) return 0.0;
+
+    Screenshot shot = grab();
+    GameArea a = area();
+    int samples = 0, matches = 0;
+    for (int y = 4; y < std::min(480, picture.height); y += 16) {
+        for (int x = 4; x < std::min(640, picture.width); x += 16) {
+            int sx = a.left + static_cast<int>(std::floor((x + 0.5) * a.scale));
+            int sy = a.top + static_cast<int>(std::floor((y + 0.5) * a.scale));
+            Rgb seen = shot.at(sx, sy);
+            const uint8_t *want = &picture.rgb[(size_t(y) * picture.width + x) * 3];
+            samples++;
+            // Room for a 16-bit frame buffer and filtering, not for another picture.
+            if (std::abs(seen.r - want[0]) <= 24 && std::abs(seen.g - want[1]) <= 24 && std::abs(seen.b - want[2]) <= 24)
+                matches++;
+        }
+    }
+    return samples ? double(matches) / samples : 0.0;
+}
+
+bool GameSession::waitForScreen(const std::string &dataPicture, int timeoutMs) {
+    auto start = Clock::now();
+    while (elapsedMs(start) < timeoutMs) {
+        // Buttons, notes and the pointer cover part of the background.
+        if (screenMatch(dataPicture) >= 0.75) return true;
+        if (!running()) return false;
+        sleepMs(100);
+    }
+    return false;
+}
+
+bool GameSession::running() {
+    if (exitStatus_ != -2) return false;
+    exitStatus_ = waitChild(pid_, 0);
+    return exitStatus_ == -2;
+}
+
+int GameSession::waitForExit(int timeoutMs) {
+    if (exitStatus_ == -2) exitStatus_ = waitChild(pid_, timeoutMs);
+    return exitStatus_;
+}
+
+void GameSession::closeWindow() {
+    // What a window manager sends when the close box is clicked.
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return;
+    Window window = static_cast<Window>(strtoul(window_.c_str(), nullptr, 10));
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XFlush(x);
+    XCloseDisplay(x);
+}
+
+void GameSession::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace testsupport

@@ -1,0 +1,123 @@
+// End-to-end driving of the real game: the package's zimzam runs on a private X server
+// with a temporary home folder, and the test moves the mouse, presses buttons and keys in
+// the game's own 640 x 480 coordinates, reads the screen and waits for the game to end.
+//
+// Each session has its own X server so that tests running side by side never share a
+// pointer or see each other's windows.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace testsupport {
+
+// The 16 bytes of a preference file: the two note positions, full screen, printing and
+// the six reserved bytes, integers big-endian.
+std::vector<uint8_t> preferenceBytes(int32_t soundSlider, int32_t musicSlider, uint8_t fullScreen,
+                                     uint8_t printEnabled, const uint8_t reserved[6] = nullptr);
+
+struct GameOptions {
+    // Bytes of zimzam.prf written into the home folder before the start. The default asks
+    // for a window; an empty vector means no file at all (the game then starts full screen).
+    std::vector<uint8_t> preferences = preferenceBytes(300, 280, 0, 0);
+    // Size of the private X server's screen.
+    int screenWidth = 1280;
+    int screenHeight = 1024;
+    // Extra NAME=value settings for the game's environment (for example SDL's audio driver).
+    std::vector<std::string> environment;
+};
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+// A picture of the whole X screen.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;  // width × height × 3
+    Rgb at(int x, int y) const;
+};
+
+// Where the game's picture sits on the X screen: its top-left pixel and the scale of one
+// game pixel (1 in a window; larger when full screen is drawn scaled up).
+struct GameArea {
+    int left = 0;
+    int top = 0;
+    double scale = 1.0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+};
+
+class GameSession {
+public:
+    explicit GameSession(const GameOptions &options = GameOptions());
+    ~GameSession();  // ends the game if it still runs, then the X server
+    GameSession(const GameSession &) = delete;
+    GameSession &operator=(const GameSession &) = delete;
+
+    const TempDir &home() const { return home_; }
+    std::string homeFile(const std::string &name) const { return home_.file(name); }
+    const std::string &display() const { return display_; }
+    pid_t pid() const { return pid_; }
+
+    // Waits for the game's window (title "Zimzam") and gives it the keyboard. False on time-out.
+    bool waitForWindow(int timeoutMs = 30000);
+    std::string windowTitle();
+    GameArea area();
+    // True while the game's window covers the whole X screen.
+    bool isFullScreen();
+
+    // Pointer and keys, in game coordinates.
+    void moveTo(int x, int y);
+    void press();
+    void release();
+    void click(int x, int y);
+    // Presses at from, moves there in steps with the button held, releases at to.
+    void drag(int fromX, int fromY, int toX, int toY, int steps = 8);
+    // X key names as xdotool knows them: "Shift_L", "w", "Escape".
+    void keyDown(const std::string &key);
+    void keyUp(const std::string &key);
+    void key(const std::string &key);
+
+    // The whole X screen, and one game pixel of it.
+    Screenshot grab();
+    Rgb pixel(int x, int y);
+    Rgb pixel(const Screenshot &shot, int x, int y);
+    // Saves the X screen as <build>/artifacts/e2e/<name>.png and returns the path.
+    std::string saveScreenshot(const std::string &name);
+
+    // Waits until most of the game's picture matches a picture of the package's data
+    // folder (for example "gfx/zimzam.bmp"): that screen is showing.
+    bool waitForScreen(const std::string &dataPicture, int timeoutMs = 30000);
+    // The share (0..1) of sampled game pixels that match the data picture now.
+    double screenMatch(const std::string &dataPicture);
+
+    bool running();
+    // Waits for the game to end; its exit status (-1 for a signal), or -2 on time-out.
+    int waitForExit(int timeoutMs = 15000);
+    // Asks the game to close through its window's close request.
+    void closeWindow();
+
+    static void sleepMs(int ms);
+
+private:
+    void startServer(int width, int height);
+    void startGame(const GameOptions &options);
+    bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
+    void mapToScreen(int x, int y, int &screenX, int &screenY);
+
+    TempDir home_;  // the game's $HOME
+    std::string display_;
+    pid_t server_ = -1;
+    pid_t pid_ = -1;
+    int exitStatus_ = -2;
+    std::string window_;
+};
+
+}  // namespace testsupport
