@@ -1,0 +1,224 @@
+// The monster screen played for real: parts dragged from the panel onto the stage, moved,
+// thrown in the bin, monsters switched with the arrows and the arrow keys, one cleared,
+// the screen left with Escape; the saved file must hold exactly what was built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BuiltMonsters.h"
+#include "GameSession.h"
+#include "MonsterCatalogue.h"
+#include "MonsterClearing.h"
+#include "MonsterFile.h"
+
+using testsupport::GameSession;
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+// A placed part as the test expects to find it in the saved file.
+struct Expected {
+    int monster, part, x, y;
+};
+
+std::string dataFile(const std::string &name) { return std::string(ZIMZAM_DATA_DIR) + "/" + name; }
+
+int monsterCount() { return readMonsterCount(dataFile("monstercount.ini").c_str()); }
+
+// The package's catalogue of one monster, as the screen reads it.
+std::vector<MonsterPart> catalogue(int monster) {
+    readMonsterParts(dataFile("monstre" + std::to_string(monster) + ".ini").c_str());
+    return std::vector<MonsterPart>(allParts, allParts + kPartRecords);
+}
+
+// The active parts of a catalogue, by part number.
+std::vector<int> activeParts(const std::vector<MonsterPart> &parts) {
+    std::vector<int> numbers;
+    for (int i = 1; i < kPartRecords; i++)
+        if (parts[i].id > 0) numbers.push_back(i);
+    return numbers;
+}
+
+Point panelMiddle(const MonsterPart &p) { return {p.dx + (p.x2 - p.x1) / 2, p.dy + (p.y2 - p.y1) / 2}; }
+
+// Width and height from a TGA file's header.
+Point tgaSize(const std::string &name) {
+    std::vector<uint8_t> b = testsupport::readBytes(dataFile(name));
+    if (b.size() < 18) return {0, 0};
+    return {b[12] | (b[13] << 8), b[14] | (b[15] << 8)};
+}
+
+// From the start of the game to the monster screen, through the menu's monster button.
+void enterMonsterScreen(GameSession &game) {
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp", 60000)) << "the menu never showed";
+    // The button bobs 16 pixels either way about (370, 92): its middle is always on it.
+    Point size = tgaSize("gfx/btmonster.tga");
+    game.click(370 + size.x / 2, 92 + size.y / 2);
+    for (int i = 0; i < 100 && game.screenMatch("gfx/zimzam.bmp") > 0.5; i++) GameSession::sleepMs(50);
+    GameSession::sleepMs(800);  // the sheet and the saved monsters load
+}
+
+// Leaves the monster screen with Escape, then the game through its window.
+void leaveAndQuit(GameSession &game) {
+    game.key("Escape");
+    GameSession::sleepMs(500);
+    game.closeWindow();
+    ASSERT_EQ(game.waitForExit(), 0);
+}
+
+// The built monsters as the saved file holds them.
+void readSavedMonsters(GameSession &game) {
+    std::vector<uint8_t> file = testsupport::readBytes(game.homeFile("wonkymon.dat"));
+    ASSERT_EQ(file.size(), kMonsterFileSize);
+    decodeMonsters(file.data(), file.size());
+}
+
+// Every placed entry of the saved file, in entry order per monster.
+std::vector<Expected> placedParts() {
+    std::vector<Expected> placed;
+    for (int m = 1; m < kMonsterSlots; m++)
+        for (int e = 1; e < kMonsterEntries; e++)
+            if (allMonsters[m][e].part > 0)
+                placed.push_back({m, allMonsters[m][e].part, allMonsters[m][e].x, allMonsters[m][e].y});
+    return placed;
+}
+
+void expectPlaced(const std::vector<Expected> &expected) {
+    std::vector<Expected> placed = placedParts();
+    ASSERT_EQ(placed.size(), expected.size());
+    for (size_t i = 0; i < placed.size(); i++) {
+        EXPECT_EQ(placed[i].monster, expected[i].monster) << "placed part " << i;
+        EXPECT_EQ(placed[i].part, expected[i].part) << "placed part " << i;
+        EXPECT_EQ(placed[i].x, expected[i].x) << "placed part " << i;
+        EXPECT_EQ(placed[i].y, expected[i].y) << "placed part " << i;
+    }
+}
+
+// Drags a part from the panel to `to`; returns where its top-left corner lands.
+Expected dragFromPanel(GameSession &game, int monster, const std::vector<MonsterPart> &parts, int part,
+                       Point to) {
+    Point from = panelMiddle(parts[part]);
+    game.drag(from.x, from.y, to.x, to.y);
+    GameSession::sleepMs(100);
+    return {monster, part, to.x + parts[part].dx - from.x, to.y + parts[part].dy - from.y};
+}
+
+// Holds the mouse button down at (x, y) for a while, as a child holding a click.
+void hold(GameSession &game, int x, int y, int ms) {
+    game.moveTo(x, y);
+    game.press();
+    GameSession::sleepMs(ms);
+    game.release();
+    GameSession::sleepMs(150);
+}
+
+void holdKey(GameSession &game, const std::string &key, int ms) {
+    game.keyDown(key);
+    GameSession::sleepMs(ms);
+    game.keyUp(key);
+    GameSession::sleepMs(150);
+}
+
+}  // namespace
+
+TEST(MonsterScreen, BuildMoveBinAndLeaveSavesWhatWasBuilt) {
+    GameSession game;
+    enterMonsterScreen(game);
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 3u);
+
+    Expected first = dragFromPanel(game, 1, parts, active[0], {420, 180});
+    Expected second = dragFromPanel(game, 1, parts, active[1], {480, 300});
+    Expected third = dragFromPanel(game, 1, parts, active[2], {330, 120});
+
+    // Move the first part 40 to the right and 20 down: taking it frees entry 1, and
+    // letting it go fills the lowest free entry, entry 1 again.
+    Point grab = {first.x + (parts[first.part].x2 - parts[first.part].x1) / 2,
+                  first.y + (parts[first.part].y2 - parts[first.part].y1) / 2};
+    game.drag(grab.x, grab.y, grab.x + 40, grab.y + 20);
+    GameSession::sleepMs(100);
+    first.x += 40;
+    first.y += 20;
+
+    // Throw the second part in the bin: entry 2 becomes free.
+    Point grabSecond = {second.x + (parts[second.part].x2 - parts[second.part].x1) / 2,
+                        second.y + (parts[second.part].y2 - parts[second.part].y1) / 2};
+    game.drag(grabSecond.x, grabSecond.y, 600, 450);
+    GameSession::sleepMs(100);
+    game.saveScreenshot("monster-cloud-over-bin");
+
+    leaveAndQuit(game);
+    readSavedMonsters(game);
+    expectPlaced({first, third});
+}
+
+TEST(MonsterScreen, ArrowsAndKeysMoveExactlyOneMonsterAndEachKeepsItsOwn) {
+    GameSession game;
+    enterMonsterScreen(game);
+    int count = monsterCount();
+    ASSERT_GE(count, 3);
+    std::vector<Expected> expected;
+
+    // Monster 1 to 2 with the Right key held, then a part there.
+    holdKey(game, "Right", 600);
+    std::vector<MonsterPart> parts = catalogue(2);
+    expected.push_back(dragFromPanel(game, 2, parts, activeParts(parts)[0], {400, 200}));
+
+    // 2 to 3 with the next arrow held down.
+    hold(game, 617, 35, 600);
+    parts = catalogue(3);
+    expected.push_back(dragFromPanel(game, 3, parts, activeParts(parts)[0], {420, 220}));
+
+    // Back to 2 with the previous arrow, to 1 with the Left key, and round to the last.
+    hold(game, 530, 35, 400);
+    holdKey(game, "Left", 400);
+    holdKey(game, "Left", 400);
+    parts = catalogue(count);
+    expected.push_back(dragFromPanel(game, count, parts, activeParts(parts)[1], {440, 240}));
+
+    // Forward again to monster 1 and build there, then clear monster 1.
+    holdKey(game, "Right", 300);
+    parts = catalogue(1);
+    dragFromPanel(game, 1, parts, activeParts(parts)[0], {400, 200});
+    dragFromPanel(game, 1, parts, activeParts(parts)[1], {450, 260});
+    hold(game, 235, 450, 200);  // Clear
+
+    leaveAndQuit(game);
+    readSavedMonsters(game);
+    std::sort(expected.begin(), expected.end(),
+              [](const Expected &a, const Expected &b) { return a.monster < b.monster; });
+    expectPlaced(expected);
+}
+
+TEST(MonsterScreen, MonstersComeBackAtTheNextRun) {
+    // A file left by an earlier run: monster 1 has three parts, monster 2 one.
+    resetMonsters();
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 3u);
+    allMonsters[1][1] = {active[0], 300, 150};
+    allMonsters[1][2] = {active[1], 380, 200};
+    allMonsters[1][4] = {active[2], 330, 260};
+    allMonsters[2][1] = {activeParts(catalogue(2))[0], 400, 300};
+    std::vector<Expected> saved = placedParts();
+
+    GameSession game;
+    std::vector<uint8_t> file(kMonsterFileSize);
+    encodeMonsters(file.data());
+    testsupport::writeBytes(game.homeFile("wonkymon.dat"), file);
+    enterMonsterScreen(game);
+    game.moveTo(620, 300);
+    GameSession::sleepMs(300);
+    game.saveScreenshot("monster-from-last-run");
+    leaveAndQuit(game);
+
+    readSavedMonsters(game);
+    expectPlaced(saved);
+}
