@@ -28,6 +28,18 @@ static void deletePicture(KGraphic *&picture) {
     }
 }
 
+void drawWonkyMonsterFrame(KGraphic *buttons) {
+    KGraphic::setDefaultWorldView();
+    surf_back->blitRect(0, 0, 640, 480, 0, 0);
+    doButtons(buttons);
+    displayMonster(false);
+    // Over the buttons, the monster and the panel, under the pointer.
+    animateCloud();
+    if (surf_mouse)
+        surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(), KInput::getMouseX(),
+                                  KInput::getMouseY());
+}
+
 void doWonkyMonster() {
     resetMonsters();
     surf_cloud = loadScreenPicture("data\\gfx\\cloud.tga");
@@ -38,14 +50,7 @@ void doWonkyMonster() {
     loadMonster(currentAlien);
 
     for (;;) {
-        KGraphic::setDefaultWorldView();
-        surf_back->blitRect(0, 0, 640, 480, 0, 0);
-        doButtons(buttons);
-        displayMonster(false);
-        animateCloud();
-        if (surf_mouse)
-            surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(), KInput::getMouseX(),
-                                      KInput::getMouseY());
+        drawWonkyMonsterFrame(buttons);
         if (KInput::isPressed(K_KEY_ESCAPE)) break;
         flipScreen();
         if (KWindow::isQuit()) break;

@@ -1,0 +1,108 @@
+// Frame time of the monster screen with 60 parts placed and one carried, the frame pacing
+// off: every drawn frame of the screen up to and including the flip, on the real window
+// with the package's art. Run under an X server (make bench does); the mouse button is
+// held down through xdotool so that the carried part stays carried.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "BuiltMonsters.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "MonsterCatalogue.h"
+#include "MonsterClearing.h"
+#include "MonsterCloud.h"
+#include "ShellGlobals.h"
+#include "WonkyMonster.h"
+
+static KGraphic *loadPicture(const char *name) {
+    KGraphic *picture = new KGraphic();
+    picture->loadPicture(KMiscTools::makeFilePath(name), true, false);
+    return picture;
+}
+
+// Runs an xdotool command against the game window on this display.
+static bool xdotool(const char *arguments) {
+    char command[256];
+    snprintf(command, sizeof command, "xdotool %s >/dev/null 2>&1", arguments);
+    return system(command) == 0;
+}
+
+int main() {
+    KMiscTools::initMiscTools();
+    KMiscTools::setFileSource(true);
+    gameWindow = new KWindow();
+    if (!KWindow::createGameWindow(640, 480, 16, true, "Zimzam")) {
+        fprintf(stderr, "no window\n");
+        return 1;
+    }
+    KWindow::_maxFrameTime = 0;  // pacing and the retrace wait off
+
+    surf_mouse = loadPicture("data\\gfx\\mouse.tga");
+    surf_cloud = loadPicture("data\\gfx\\cloud.tga");
+    surf_back = loadPicture("data\\gfx\\wonkyback.bmp");
+    KGraphic *buttons = loadPicture("data\\gfx\\btns.tga");
+    buttons->setTextureQuality(true);
+    resetMonsters();
+    currentAlien = 1;
+    loadMonster(currentAlien);
+
+    // 60 placed parts spread over the stage, and one more carried.
+    std::vector<int> active;
+    for (int i = 1; i < kPartRecords; i++)
+        if (allParts[i].id > 0) active.push_back(i);
+    if (active.empty()) {
+        fprintf(stderr, "the catalogue of monster 1 has no parts\n");
+        return 1;
+    }
+    for (int e = 1; e <= 60; e++)
+        allMonsters[currentAlien][e] = {active[e % active.size()], 260 + (e * 37) % 300, (e * 53) % 400};
+
+    // The pointer over the stage, button held: the carried part follows it.
+    for (int i = 0; i < 20; i++) KWindow::processEvents();
+    xdotool("search --name '^Zimzam$' mousemove --window %1 400 250");
+    xdotool("mousedown 1");
+    for (int i = 0; i < 20 && !KInput::getLeftButtonState(); i++) {
+        KWindow::processEvents();
+        KMiscTools::pause(10, true);
+    }
+    inHand = active[0];
+    decalX = decalY = -20;
+
+    const int warmUp = 100, frames = 2000;
+    std::vector<double> times;
+    for (int f = 0; f < warmUp + frames; f++) {
+        auto start = std::chrono::steady_clock::now();
+        drawWonkyMonsterFrame(buttons);
+        flipScreen();
+        auto end = std::chrono::steady_clock::now();
+        if (f >= warmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    bool stillCarried = inHand == active[0];
+    xdotool("mouseup 1");
+
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times) sum += t;
+    printf("monster screen frame, 60 parts placed, one carried%s, pacing off (%d frames):\n",
+           stillCarried ? "" : " (NOT carried: the button was not held)", frames);
+    printf("  mean %.3f ms  median %.3f ms  p95 %.3f ms  max %.3f ms\n", sum / frames, times[frames / 2],
+           times[frames * 95 / 100], times.back());
+
+    delete buttons;
+    delete surf_back;
+    surf_back = nullptr;
+    delete surf_cloud;
+    surf_cloud = nullptr;
+    delete surf_monster;
+    surf_monster = nullptr;
+    delete surf_mouse;
+    surf_mouse = nullptr;
+    delete gameWindow;
+    gameWindow = nullptr;
+    return stillCarried ? 0 : 1;
+}
