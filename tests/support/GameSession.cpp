@@ -214,20 +214,21 @@ bool GameSession::tool(const std::vector<std::string> &args, std::string *output
     return status == 0;
 }
 
-bool GameSession::waitForWindow(int timeoutMs) {
-    auto start = Clock::now();
+bool GameSession::findWindow() {
     std::string found;
-    while (elapsedMs(start) < timeoutMs) {
-        if (!running()) return false;
-        if (tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) && !found.empty()) {
-            window_ = found.substr(0, found.find('\n'));
-            // No window manager runs here: give the window the keyboard by hand.
-            tool({"xdotool", "windowfocus", "--sync", window_});
-            return true;
-        }
-        sleepMs(50);
+    if (!tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) || found.empty())
+        return false;
+    std::string id = found.substr(0, found.find('\n'));
+    if (id != window_) {
+        window_ = id;
+        // No window manager runs here: give the window the keyboard by hand.
+        tool({"xdotool", "windowfocus", "--sync", window_});
     }
-    return false;
+    return true;
+}
+
+bool GameSession::waitForWindow(int timeoutMs) {
+    return waitUntil([this] { return findWindow(); }, timeoutMs);
 }
 
 std::string GameSession::windowTitle() {
@@ -238,6 +239,8 @@ std::string GameSession::windowTitle() {
 }
 
 GameArea GameSession::area() {
+    // Switching between window and full screen may bring another window.
+    findWindow();
     std::string text;
     tool({"xdotool", "getwindowgeometry", "--shell", window_}, &text);
     std::map<std::string, int> v = parseShellVariables(text);
@@ -332,6 +335,11 @@ std::string GameSession::saveScreenshot(const std::string &name) {
 }
 
 double GameSession::screenMatch(const std::string &dataPicture) {
+    return regionMatch(dataPicture, 0, 0, 640, 480, 0, 0);
+}
+
+double GameSession::regionMatch(const std::string &dataPicture, int sourceX, int sourceY, int width, int height,
+                                int x, int y) {
     static std::map<std::string, DataPicture> cache;
     auto it = cache.find(dataPicture);
     if (it == cache.end()) it = cache.emplace(dataPicture, loadDataPicture(dataPicture)).first;
@@ -340,13 +348,17 @@ double GameSession::screenMatch(const std::string &dataPicture) {
 
     Screenshot shot = grab();
     GameArea a = area();
+    // Every 16th pixel of a whole screen; every 4th of a small part.
+    int step = std::min(width, height) >= 160 ? 16 : 4;
     int samples = 0, matches = 0;
-    for (int y = 4; y < std::min(480, picture.height); y += 16) {
-        for (int x = 4; x < std::min(640, picture.width); x += 16) {
-            int sx = a.left + static_cast<int>(std::floor((x + 0.5) * a.scale));
-            int sy = a.top + static_cast<int>(std::floor((y + 0.5) * a.scale));
+    for (int dy = step / 4; dy < height; dy += step) {
+        for (int dx = step / 4; dx < width; dx += step) {
+            int px = sourceX + dx, py = sourceY + dy;
+            if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+            int sx = a.left + static_cast<int>(std::floor((x + dx + 0.5) * a.scale));
+            int sy = a.top + static_cast<int>(std::floor((y + dy + 0.5) * a.scale));
             Rgb seen = shot.at(sx, sy);
-            const uint8_t *want = &picture.rgb[(size_t(y) * picture.width + x) * 3];
+            const uint8_t *want = &picture.rgb[(size_t(py) * picture.width + px) * 3];
             samples++;
             // Room for a 16-bit frame buffer and filtering, not for another picture.
             if (std::abs(seen.r - want[0]) <= 24 && std::abs(seen.g - want[1]) <= 24 && std::abs(seen.b - want[2]) <= 24)
@@ -357,14 +369,17 @@ double GameSession::screenMatch(const std::string &dataPicture) {
 }
 
 bool GameSession::waitForScreen(const std::string &dataPicture, int timeoutMs) {
+    // Buttons, notes and the pointer cover part of the background.
+    return waitUntil([&] { return screenMatch(dataPicture) >= 0.75; }, timeoutMs);
+}
+
+bool GameSession::waitUntil(const std::function<bool()> &condition, int timeoutMs) {
     auto start = Clock::now();
-    while (elapsedMs(start) < timeoutMs) {
-        // Buttons, notes and the pointer cover part of the background.
-        if (screenMatch(dataPicture) >= 0.75) return true;
-        if (!running()) return false;
+    for (;;) {
+        if (condition()) return true;
+        if (!running() || elapsedMs(start) >= timeoutMs) return false;
         sleepMs(100);
     }
-    return false;
 }
 
 bool GameSession::running() {

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ public:
     std::string homeFile(const std::string &name) const { return home_.file(name); }
     const std::string &display() const { return display_; }
     pid_t pid() const { return pid_; }
+    pid_t serverPid() const { return server_; }
 
     // Waits for the game's window (title "Zimzam") and gives it the keyboard. False on time-out.
     bool waitForWindow(int timeoutMs = 30000);
@@ -97,6 +99,12 @@ public:
     bool waitForScreen(const std::string &dataPicture, int timeoutMs = 30000);
     // The share (0..1) of sampled game pixels that match the data picture now.
     double screenMatch(const std::string &dataPicture);
+    // The same for a part of the screen, in the order of a blit: the data picture's
+    // rectangle from (sourceX, sourceY), width × height, against the game's pixels at (x, y).
+    double regionMatch(const std::string &dataPicture, int sourceX, int sourceY, int width, int height, int x, int y);
+    // Polls condition every 100 ms until it holds (true), or the time is up or the game
+    // has ended (false).
+    bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
 
     bool running();
     // Waits for the game to end; its exit status (-1 for a signal), or -2 on time-out.
@@ -109,6 +117,8 @@ public:
 private:
     void startServer(int width, int height);
     void startGame(const GameOptions &options);
+    // Finds the game's visible window and gives it the keyboard when it is a new one.
+    bool findWindow();
     bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
     void mapToScreen(int x, int y, int &screenX, int &screenY);
 

@@ -1,0 +1,184 @@
+// Ogg Vorbis music: the whole compressed file is held in memory and decoded 4096 bytes
+// at a time into a double buffer that the completion procedure swaps and refills.
+#include "KSound.h"
+
+#include "HostAudio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+size_t KSound::memRead(void *destination, size_t itemSize, size_t itemCount, void *object) {
+    KSound *sound = static_cast<KSound *>(object);
+    if (!sound)
+        return static_cast<size_t>(-1);
+    if (sound->_memPos >= sound->_memSize)
+        return 0;
+    uint32_t left = sound->_memSize - sound->_memPos;
+    // Computed wide so that a huge request cannot wrap round to a small one.
+    unsigned __int128 wanted = static_cast<unsigned __int128>(itemSize) * itemCount;
+    uint32_t n = wanted >= left ? left : static_cast<uint32_t>(wanted);
+    std::memcpy(destination, sound->_memData + sound->_memPos, n);
+    sound->_memPos += n;
+    return n;
+}
+
+int KSound::memSeek(void *object, ogg_int64_t offset, int whence) {
+    KSound *sound = static_cast<KSound *>(object);
+    if (!sound)
+        return -1;
+    int64_t base;
+    switch (whence) {
+    case SEEK_SET: base = 0; break;
+    case SEEK_CUR: base = sound->_memPos; break;
+    case SEEK_END: base = sound->_memSize; break;
+    default: return 0;
+    }
+    // A position before the start is refused; one past the end stops at the end.
+    if (offset < -base)
+        return -1;
+    int64_t position = offset > static_cast<int64_t>(sound->_memSize) ? sound->_memSize : base + offset;
+    sound->_memPos = static_cast<uint32_t>(std::min<int64_t>(position, sound->_memSize));
+    return 0;
+}
+
+int KSound::memClose(void *object) {
+    return object ? 0 : -1;
+}
+
+long KSound::memTell(void *object) {
+    KSound *sound = static_cast<KSound *>(object);
+    return sound ? static_cast<long>(sound->_memPos) : -1;
+}
+
+bool KSound::loadStream(const char *path) {
+    std::snprintf(_fileName, sizeof _fileName, "%s", path ? path : "");
+    _kind = kindStream;
+    freeSound();
+    if (!path || readFileToMemory(path) <= 0)
+        return false;
+    ov_callbacks callbacks{memRead, memSeek, memClose, memTell};
+    if (ov_open_callbacks(this, &_vorbisFile, nullptr, 0, callbacks) != 0) {
+        freeSound();
+        return false;
+    }
+    _vorbisOpen = true;
+    vorbis_info *info = ov_info(&_vorbisFile, -1);
+    if (!info) {
+        freeSound();
+        return false;
+    }
+    uint16_t channels = static_cast<uint16_t>(info->channels);
+    uint32_t rate = static_cast<uint32_t>(info->rate);
+    _streamFormat = WaveFormat{1, channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2), 16, 20};
+    _waveFormat = &_streamFormat;
+
+    disposeChannels();
+    if (!createChannel(kindStream, 0)) {
+        freeSound();
+        return false;
+    }
+    _bufferData[0] = makeSoundHandle(static_cast<int16_t>(channels), static_cast<int32_t>(rate), 16,
+                                     kStreamBufferBytes, 0);
+    _bufferData[1] = makeSoundHandle(static_cast<int16_t>(channels), static_cast<int32_t>(rate), 16,
+                                     kStreamBufferBytes, 1);
+    if (!_bufferData[0] || !_bufferData[1]) {
+        freeSound();
+        return false;
+    }
+    ov_time_seek(&_vorbisFile, 0.0);
+    _nextBuffer = 0;
+    fillStreamBuffer(0);
+    fillStreamBuffer(1);
+    return true;
+}
+
+void KSound::clearStreamBuffer(int which) {
+    if (_soundHandles[which] && _bufferData[which])
+        std::memset(_bufferData[which], 0, kStreamBufferBytes);
+}
+
+void KSound::fillStreamBuffer(int which) {
+    if (!_channels[0] || !_vorbisOpen || !_bufferData[which])
+        return;
+    if (_stopRequested) {
+        stopStream();
+        return;
+    }
+    char *buffer = reinterpret_cast<char *>(_bufferData[which]);
+    std::memset(buffer, 0, kStreamBufferBytes);
+    int filled = 0;
+    long last = 0;
+    int section = 0;
+    while (filled < static_cast<int>(kStreamBufferBytes)) {
+        last = ov_read(&_vorbisFile, buffer + filled, kStreamBufferBytes - filled, 1, 2, 1, &section);
+        if (last <= 0)
+            break;
+        filled += static_cast<int>(last);
+    }
+    if (last < 0) {
+        // A damaged piece stays silent; the stream goes on with the next refill.
+        std::memset(buffer, 0, kStreamBufferBytes);
+    } else if (last == 0) {
+        if (_loop)
+            ov_time_seek(&_vorbisFile, 0.0);
+        else
+            _stopRequested = true;
+    }
+}
+
+void KSound::streamBufferProc(HostSndChannel *channel, HostSndCommand *command) {
+    KSound *sound = reinterpret_cast<KSound *>(command->param2);
+    if (!sound || !sound->_playing)
+        return;
+    // The other buffer is queued before this one is refilled, so playback goes on
+    // while the decoder works.
+    if (sound->_nextBuffer == 0) {
+        sound->_nextBuffer = 1;
+        HostAudio::play(channel, sound->_soundHandles[1]);
+        sound->fillStreamBuffer(0);
+    } else {
+        sound->_nextBuffer = 0;
+        HostAudio::play(channel, sound->_soundHandles[0]);
+        sound->fillStreamBuffer(1);
+    }
+    if (!sound->_stopRequested)
+        HostAudio::doCommand(channel, *command);
+    else
+        sound->_playing = false;
+    int32_t music = _globalMusicVolume;
+    if (music != _streamProcMusicVolume) {
+        _streamProcMusicVolume = music;
+        sound->setVolume(-1);
+    }
+}
+
+void KSound::playStream(bool loop) {
+    if (_kind != kindStream || !_channels[0] || !_vorbisOpen)
+        return;
+    stopStream();
+    ov_time_seek(&_vorbisFile, 0.0);
+    _nextBuffer = 0;
+    _stopRequested = false;
+    _loop = loop;
+    fillStreamBuffer(0);
+    fillStreamBuffer(1);
+    _playing = true;
+    HostAudio::play(_channels[0], _soundHandles[0]);
+    _nextVoice = 0;
+    queueCommand(0, HostAudio::callBackCmd, reinterpret_cast<intptr_t>(this));
+    setVolume(-1);
+}
+
+void KSound::stopStream() {
+    if (_kind != kindStream || !_channels[0])
+        return;
+    // Flags first: a completion procedure that still comes up ends the chain.
+    _stopRequested = true;
+    _playing = false;
+    sendCommandNow(0, HostAudio::quietCmd);
+    queueCommand(0, HostAudio::flushCmd);
+    queueCommand(0, HostAudio::reInitCmd);
+    clearStreamBuffer(0);
+    clearStreamBuffer(1);
+}
