@@ -158,7 +158,7 @@ TEST(MonsterFile, DamagedPartNumbersLoadAsFreeEntries) {
     EXPECT_FALSE(holdsPart(allMonsters[1][3]));
     EXPECT_TRUE(holdsPart(allMonsters[1][4]));
     EXPECT_EQ(lowestFreeEntry(1), 1);
-    // Written back as read until the player puts something in their place.
+    // Saving writes them back as they were read.
     saveMonsters();
     EXPECT_EQ(testsupport::readBytes(home.file("wonkymon.dat")), file);
 }
