@@ -1,0 +1,15 @@
+// The generator's parts, one per screen; each writes its files into the given folder.
+#pragma once
+
+#include <string>
+
+void drawMenuArt(const std::string &gfxDir);
+void drawSplashLogo(const std::string &gfxDir);
+void drawPointer(const std::string &gfxDir);
+void drawOptionsArt(const std::string &gfxDir);
+void drawGlowArt(const std::string &gfxDir);
+void drawButtonSheet(const std::string &gfxDir);
+void drawWonkyArt(const std::string &gfxDir);
+// Sheets into dataDir/gfx, catalogues into dataDir.
+void drawMonsters(const std::string &dataDir);
+void drawAppIcon(const std::string &pngPath);

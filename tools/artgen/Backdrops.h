@@ -1,0 +1,8 @@
+// The scenes behind the monsters, one per monster, each filling the stage's rectangle.
+#pragma once
+
+class Canvas;
+
+enum class Backdrop { Meadow, Night, Beach, Sea, Candy };
+
+void drawBackdrop(Canvas &canvas, Backdrop scene, double x, double y, double w, double h);

@@ -1,0 +1,80 @@
+#include "SoundEffects.h"
+
+#include "Effects.h"
+#include "Filters.h"
+#include "Instruments.h"
+
+namespace soundgen {
+
+Stereo buttonClick() {
+    // A soft wooden "tock": two quickly dying tones and a breath of noise, 60 ms in all.
+    const size_t n = secondsToFrames(0.06);
+    Stereo out(n);
+    Noise noise(11);
+    Biquad air(Biquad::Kind::bandpass, 3000.0, 1.5);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kSampleRate;
+        const double attack = std::min(1.0, t / 0.0008);
+        const double tone = 0.8 * tableSine(1250.0 * t) * std::exp(-t / 0.012) +
+                            0.35 * tableSine(2630.0 * t) * std::exp(-t / 0.005) +
+                            0.25 * tableSine(620.0 * t) * std::exp(-t / 0.018);
+        const double s = attack * (tone + 0.3 * air.process(noise.next()) * std::exp(-t / 0.004));
+        out.left[i] = out.right[i] = float(s);
+    }
+    setLevel(out, -14.0, -2.5);
+    fadeEdges(out, 0.0, 0.01);
+    return out;
+}
+
+Stereo clearSweep() {
+    // A quick rising run of little bells over a whoosh of air that climbs with it.
+    const double length = 0.8;
+    const size_t n = secondsToFrames(length);
+    Stereo out(n);
+    static const int run[] = {72, 76, 79, 84, 88, 91, 96};
+    for (size_t k = 0; k < std::size(run); ++k) {
+        const Mono bell = musicBox(midiToHz(run[k]), 0.05, 0.6);
+        const float pan = -0.6f + 1.2f * float(k) / float(std::size(run) - 1);
+        addPanned(out, bell, secondsToFrames(0.045 * double(k)), 1.0f, pan, false);
+    }
+    Noise noise(23);
+    Biquad band(Biquad::Kind::bandpass, 800.0, 2.0);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kSampleRate;
+        if (i % 32 == 0) band.set(800.0 * std::pow(12.0, std::min(1.0, t / 0.45)), 2.0);
+        const double env = std::min(1.0, t / 0.05) * std::exp(-std::max(0.0, t - 0.25) / 0.12);
+        const float air = float(0.45 * env * band.process(noise.next()));
+        out.left[i] += air;
+        out.right[i] += air;
+    }
+    setLevel(out, -13.0, -2.5);
+    fadeEdges(out, 0.0, 0.05);
+    return out;
+}
+
+Stereo cloudPoof() {
+    // A soft, round burst of air with a low puff under it, whose brightness falls away as
+    // the cloud thins out. It is played quietly, so it is made dense.
+    const double length = 0.5;
+    const size_t n = secondsToFrames(length);
+    Stereo out(n);
+    Noise noiseL(31), noiseR(37);
+    Biquad lowL(Biquad::Kind::lowpass, 2500.0, 0.8), lowR(Biquad::Kind::lowpass, 2500.0, 0.8);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kSampleRate;
+        if (i % 32 == 0) {
+            const double cutoff = 350.0 + 2600.0 * std::exp(-t / 0.12);
+            lowL.set(cutoff, 0.8);
+            lowR.set(cutoff, 0.8);
+        }
+        const double env = std::min(1.0, t / 0.012) * std::exp(-t / 0.16);
+        const double puff = 0.6 * tableSine(95.0 * t - 30.0 * t * t) * std::min(1.0, t / 0.006) * std::exp(-t / 0.07);
+        out.left[i] = float(env * lowL.process(noiseL.next()) * 1.6 + puff);
+        out.right[i] = float(env * lowR.process(noiseR.next()) * 1.6 + puff);
+    }
+    setLevel(out, -10.0, -3.0);
+    fadeEdges(out, 0.0, 0.08);
+    return out;
+}
+
+}  // namespace soundgen
