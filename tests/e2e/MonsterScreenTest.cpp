@@ -60,8 +60,10 @@ void enterMonsterScreen(GameSession &game) {
     // The button bobs 16 pixels either way about (370, 92): its middle is always on it.
     Point size = tgaSize("gfx/btmonster.tga");
     game.click(370 + size.x / 2, 92 + size.y / 2);
-    for (int i = 0; i < 100 && game.screenMatch("gfx/zimzam.bmp") > 0.5; i++) GameSession::sleepMs(50);
-    GameSession::sleepMs(800);  // the sheet and the saved monsters load
+    // The floor below the stage, between the bottom buttons and the bin, is plain background.
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return game.regionMatch("gfx/wonkyback.bmp", 380, 410, 180, 60, 380, 410) > 0.9; }))
+        << "the monster screen never showed";
 }
 
 // Leaves the monster screen with Escape, then the game through its window.
@@ -100,13 +102,24 @@ void expectPlaced(const std::vector<Expected> &expected) {
     }
 }
 
-// Drags a part from the panel to `to`; returns where its top-left corner lands.
-Expected dragFromPanel(GameSession &game, int monster, const std::vector<MonsterPart> &parts, int part,
-                       Point to) {
-    Point from = panelMiddle(parts[part]);
-    game.drag(from.x, from.y, to.x, to.y);
+// Drags a part by its middle from the panel so that its top-left corner lands at `at`.
+Expected placeFromPanel(GameSession &game, int monster, const std::vector<MonsterPart> &parts, int part,
+                        Point at) {
+    const MonsterPart &p = parts[part];
+    int halfWidth = (p.x2 - p.x1) / 2, halfHeight = (p.y2 - p.y1) / 2;
+    game.drag(p.dx + halfWidth, p.dy + halfHeight, at.x + halfWidth, at.y + halfHeight);
     GameSession::sleepMs(100);
-    return {monster, part, to.x + parts[part].dx - from.x, to.y + parts[part].dy - from.y};
+    return {monster, part, at.x, at.y};
+}
+
+// Drags a placed part by its middle by (byX, byY).
+void movePlaced(GameSession &game, const std::vector<MonsterPart> &parts, Expected &placed, int byX, int byY) {
+    const MonsterPart &p = parts[placed.part];
+    int x = placed.x + (p.x2 - p.x1) / 2, y = placed.y + (p.y2 - p.y1) / 2;
+    game.drag(x, y, x + byX, y + byY);
+    GameSession::sleepMs(100);
+    placed.x += byX;
+    placed.y += byY;
 }
 
 // Holds the mouse button down at (x, y) for a while, as a child holding a click.
@@ -134,24 +147,18 @@ TEST(MonsterScreen, BuildMoveBinAndLeaveSavesWhatWasBuilt) {
     std::vector<int> active = activeParts(parts);
     ASSERT_GE(active.size(), 3u);
 
-    Expected first = dragFromPanel(game, 1, parts, active[0], {420, 180});
-    Expected second = dragFromPanel(game, 1, parts, active[1], {480, 300});
-    Expected third = dragFromPanel(game, 1, parts, active[2], {330, 120});
+    Expected first = placeFromPanel(game, 1, parts, active[0], {271, 96});
+    Expected second = placeFromPanel(game, 1, parts, active[1], {472, 236});
+    Expected third = placeFromPanel(game, 1, parts, active[2], {382, 355});
 
-    // Move the first part 40 to the right and 20 down: taking it frees entry 1, and
-    // letting it go fills the lowest free entry, entry 1 again.
-    Point grab = {first.x + (parts[first.part].x2 - parts[first.part].x1) / 2,
-                  first.y + (parts[first.part].y2 - parts[first.part].y1) / 2};
-    game.drag(grab.x, grab.y, grab.x + 40, grab.y + 20);
-    GameSession::sleepMs(100);
-    first.x += 40;
-    first.y += 20;
+    // Taking the first part up frees entry 1, and letting it go fills the lowest free
+    // entry, entry 1 again.
+    movePlaced(game, parts, first, 40, 20);
 
-    // Throw the second part in the bin: entry 2 becomes free.
-    Point grabSecond = {second.x + (parts[second.part].x2 - parts[second.part].x1) / 2,
-                        second.y + (parts[second.part].y2 - parts[second.part].y1) / 2};
-    game.drag(grabSecond.x, grabSecond.y, 600, 450);
-    GameSession::sleepMs(100);
+    // The second part goes in the bin, in a puff of cloud: entry 2 is free again.
+    const MonsterPart &p = parts[second.part];
+    int x = second.x + (p.x2 - p.x1) / 2, y = second.y + (p.y2 - p.y1) / 2;
+    game.drag(x, y, 600, 450);
     game.saveScreenshot("monster-cloud-over-bin");
 
     leaveAndQuit(game);
@@ -169,26 +176,26 @@ TEST(MonsterScreen, ArrowsAndKeysMoveExactlyOneMonsterAndEachKeepsItsOwn) {
     // Monster 1 to 2 with the Right key held, then a part there.
     holdKey(game, "Right", 600);
     std::vector<MonsterPart> parts = catalogue(2);
-    expected.push_back(dragFromPanel(game, 2, parts, activeParts(parts)[0], {400, 200}));
+    expected.push_back(placeFromPanel(game, 2, parts, activeParts(parts)[0], {300, 120}));
 
     // 2 to 3 with the next arrow held down.
     hold(game, 617, 35, 600);
     parts = catalogue(3);
-    expected.push_back(dragFromPanel(game, 3, parts, activeParts(parts)[0], {420, 220}));
+    expected.push_back(placeFromPanel(game, 3, parts, activeParts(parts)[0], {320, 140}));
 
     // Back to 2 with the previous arrow, to 1 with the Left key, and round to the last.
     hold(game, 530, 35, 400);
     holdKey(game, "Left", 400);
     holdKey(game, "Left", 400);
     parts = catalogue(count);
-    expected.push_back(dragFromPanel(game, count, parts, activeParts(parts)[1], {440, 240}));
+    expected.push_back(placeFromPanel(game, count, parts, activeParts(parts)[1], {340, 160}));
 
-    // Forward again to monster 1 and build there, then clear monster 1.
+    // Forward again to monster 1, build there, then clear it.
     holdKey(game, "Right", 300);
     parts = catalogue(1);
-    dragFromPanel(game, 1, parts, activeParts(parts)[0], {400, 200});
-    dragFromPanel(game, 1, parts, activeParts(parts)[1], {450, 260});
-    hold(game, 235, 450, 200);  // Clear
+    placeFromPanel(game, 1, parts, activeParts(parts)[0], {300, 120});
+    placeFromPanel(game, 1, parts, activeParts(parts)[2], {450, 260});
+    hold(game, 235, 450, 200);
 
     leaveAndQuit(game);
     readSavedMonsters(game);
@@ -221,4 +228,40 @@ TEST(MonsterScreen, MonstersComeBackAtTheNextRun) {
 
     readSavedMonsters(game);
     expectPlaced(saved);
+}
+
+TEST(MonsterScreen, AWholeMonsterBuiltPartByPart) {
+    GameSession game;
+    enterMonsterScreen(game);
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 16u);
+
+    // Legs and arms first, so that the body covers their tops; then the face, the
+    // feelers and a bow tie; a flower to hold.
+    struct Step {
+        int part;  // the n-th active part of the catalogue
+        Point at;
+    } steps[] = {
+        {12, {400, 262}}, {13, {452, 262}},                   // legs
+        {8, {326, 186}},  {9, {494, 186}},                    // arms
+        {0, {390, 150}},                                      // body
+        {2, {411, 172}},  {5, {411, 222}},                    // eyes, mouth
+        {14, {398, 104}}, {15, {468, 104}},                   // feelers
+        {16, {405, 268}},                                     // bow tie
+        {19, {560, 250}},                                     // flower
+    };
+    std::vector<Expected> expected;
+    for (const Step &step : steps) expected.push_back(placeFromPanel(game, 1, parts, active[step.part], step.at));
+
+    game.moveTo(620, 60);
+    GameSession::sleepMs(400);
+    game.saveScreenshot("monster-built");
+    // The body shows on the stage, over the arm, left of the eyes and the mouth.
+    const MonsterPart &body = parts[active[0]];
+    EXPECT_GT(game.regionMatch("gfx/monstre1.tga", body.x1 + 12, body.y1 + 60, 8, 30, 402, 210), 0.8);
+
+    leaveAndQuit(game);
+    readSavedMonsters(game);
+    expectPlaced(expected);
 }
