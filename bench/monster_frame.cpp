@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BuiltMonsters.h"
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
@@ -18,12 +19,6 @@
 #include "MonsterCloud.h"
 #include "ShellGlobals.h"
 #include "WonkyMonster.h"
-
-static KGraphic *loadPicture(const char *name) {
-    KGraphic *picture = new KGraphic();
-    picture->loadPicture(KMiscTools::makeFilePath(name), true, false);
-    return picture;
-}
 
 // Runs an xdotool command against the game window on this display.
 static bool xdotool(const char *arguments) {
@@ -42,10 +37,10 @@ int main() {
     }
     KWindow::_maxFrameTime = 0;  // pacing and the retrace wait off
 
-    surf_mouse = loadPicture("data\\gfx\\mouse.tga");
-    surf_cloud = loadPicture("data\\gfx\\cloud.tga");
-    surf_back = loadPicture("data\\gfx\\wonkyback.bmp");
-    KGraphic *buttons = loadPicture("data\\gfx\\btns.tga");
+    surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
+    surf_cloud = loadGamePicture("data\\gfx\\cloud.tga");
+    surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
+    KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
     buttons->setTextureQuality(true);
     resetMonsters();
     currentAlien = 1;
@@ -93,16 +88,11 @@ int main() {
     printf("  mean %.3f ms  median %.3f ms  p95 %.3f ms  max %.3f ms\n", sum / frames, times[frames / 2],
            times[frames * 95 / 100], times.back());
 
-    delete buttons;
-    delete surf_back;
-    surf_back = nullptr;
-    delete surf_cloud;
-    surf_cloud = nullptr;
-    delete surf_monster;
-    surf_monster = nullptr;
-    delete surf_mouse;
-    surf_mouse = nullptr;
-    delete gameWindow;
-    gameWindow = nullptr;
+    deleteAndClear(buttons);
+    deleteAndClear(surf_back);
+    deleteAndClear(surf_cloud);
+    deleteAndClear(surf_monster);
+    deleteAndClear(surf_mouse);
+    deleteAndClear(gameWindow);
     return stillCarried ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KIniReader.h"
 #include "KMiscTools.h"
@@ -59,14 +60,10 @@ void loadMonster(long monster) {
     // Read on every call, so a changed count file counts from the next switch.
     maxMonsters = readMonsterCount(KMiscTools::makeFilePath("data\\monstercount.ini"));
 
-    if (surf_monster) {
-        delete surf_monster;
-        surf_monster = nullptr;
-    }
+    deleteAndClear(surf_monster);
     char name[64];
     snprintf(name, sizeof name, "data\\gfx\\monstre%ld.tga", monster);
-    surf_monster = new KGraphic();
-    surf_monster->loadPicture(KMiscTools::makeFilePath(name), true, false);
+    surf_monster = loadGamePicture(name);
     // Parts are drawn enlarged when pointed at: smooth them.
     surf_monster->setTextureQuality(true);
 

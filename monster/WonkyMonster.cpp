@@ -1,9 +1,9 @@
 #include "WonkyMonster.h"
 
 #include "BuiltMonsters.h"
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KWindow.h"
 #include "MonsterButtons.h"
 #include "MonsterCatalogue.h"
@@ -14,19 +14,6 @@
 #include "ShellGlobals.h"
 
 KGraphic *surf_back = nullptr;
-
-static KGraphic *loadScreenPicture(const char *name) {
-    KGraphic *picture = new KGraphic();
-    picture->loadPicture(KMiscTools::makeFilePath(name), true, false);
-    return picture;
-}
-
-static void deletePicture(KGraphic *&picture) {
-    if (picture) {
-        delete picture;
-        picture = nullptr;
-    }
-}
 
 void drawWonkyMonsterFrame(KGraphic *buttons) {
     KGraphic::setDefaultWorldView();
@@ -42,9 +29,9 @@ void drawWonkyMonsterFrame(KGraphic *buttons) {
 
 void doWonkyMonster() {
     resetMonsters();
-    surf_cloud = loadScreenPicture("data\\gfx\\cloud.tga");
-    surf_back = loadScreenPicture("data\\gfx\\wonkyback.bmp");
-    KGraphic *buttons = loadScreenPicture("data\\gfx\\btns.tga");
+    surf_cloud = loadGamePicture("data\\gfx\\cloud.tga");
+    surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
+    KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
     buttons->setTextureQuality(true);
     loadMonsters();
     loadMonster(currentAlien);
@@ -58,8 +45,8 @@ void doWonkyMonster() {
 
     // A part still carried is lost: it left its entry when it was taken.
     saveMonsters();
-    deletePicture(surf_back);
-    deletePicture(buttons);
-    deletePicture(surf_monster);
-    deletePicture(surf_cloud);
+    deleteAndClear(surf_back);
+    deleteAndClear(buttons);
+    deleteAndClear(surf_monster);
+    deleteAndClear(surf_cloud);
 }

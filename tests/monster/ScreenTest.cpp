@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BuiltMonsters.h"
+#include "GameObjects.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
@@ -47,12 +48,9 @@ protected:
     }
 
     void TearDown() override {
-        delete surf_monster;
-        surf_monster = nullptr;
-        delete surf_cloud;
-        surf_cloud = nullptr;
-        delete gameWindow;
-        gameWindow = nullptr;
+        deleteAndClear(surf_monster);
+        deleteAndClear(surf_cloud);
+        deleteAndClear(gameWindow);
     }
 
     // Draws `draw` on black and reads the frame back, top row first.
@@ -120,8 +118,7 @@ TEST_F(MonsterScreen, PlacedPartsAreDrawnWhereTheirEntriesSay) {
 }
 
 TEST_F(MonsterScreen, TheCloudIsDrawnAroundThePointWhereThePartWasLetGo) {
-    surf_cloud = new KGraphic();
-    surf_cloud->loadPicture(KMiscTools::makeFilePath("data\\gfx\\cloud.tga"), true, false);
+    surf_cloud = loadGamePicture("data\\gfx\\cloud.tga");
     cloud1 = Cloud{false, 0, 0, 0, 0};
     std::vector<uint8_t> empty = frame(animateCloud);
     doCloud(100, 300);
