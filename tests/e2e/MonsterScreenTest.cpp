@@ -44,8 +44,6 @@ std::vector<int> activeParts(const std::vector<MonsterPart> &parts) {
     return numbers;
 }
 
-Point panelMiddle(const MonsterPart &p) { return {p.dx + (p.x2 - p.x1) / 2, p.dy + (p.y2 - p.y1) / 2}; }
-
 // Width and height from a TGA file's header.
 Point tgaSize(const std::string &name) {
     std::vector<uint8_t> b = testsupport::readBytes(dataFile(name));
@@ -56,7 +54,10 @@ Point tgaSize(const std::string &name) {
 // From the start of the game to the monster screen, through the menu's monster button.
 void enterMonsterScreen(GameSession &game) {
     ASSERT_TRUE(game.waitForWindow());
-    ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp", 60000)) << "the menu never showed";
+    // The meadow at the bottom left of the menu lies clear of the bobbing buttons.
+    ASSERT_TRUE(game.waitUntil([&] { return game.regionMatch("gfx/zimzam.bmp", 0, 400, 200, 80, 0, 400) > 0.9; },
+                               60000))
+        << "the menu never showed";
     // The button bobs 16 pixels either way about (370, 92): its middle is always on it.
     Point size = tgaSize("gfx/btmonster.tga");
     game.click(370 + size.x / 2, 92 + size.y / 2);
@@ -142,7 +143,7 @@ void holdKey(GameSession &game, const std::string &key, int ms) {
 
 TEST(MonsterScreen, BuildMoveBinAndLeaveSavesWhatWasBuilt) {
     GameSession game;
-    enterMonsterScreen(game);
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     std::vector<MonsterPart> parts = catalogue(1);
     std::vector<int> active = activeParts(parts);
     ASSERT_GE(active.size(), 3u);
@@ -161,14 +162,14 @@ TEST(MonsterScreen, BuildMoveBinAndLeaveSavesWhatWasBuilt) {
     game.drag(x, y, 600, 450);
     game.saveScreenshot("monster-cloud-over-bin");
 
-    leaveAndQuit(game);
-    readSavedMonsters(game);
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
     expectPlaced({first, third});
 }
 
 TEST(MonsterScreen, ArrowsAndKeysMoveExactlyOneMonsterAndEachKeepsItsOwn) {
     GameSession game;
-    enterMonsterScreen(game);
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     int count = monsterCount();
     ASSERT_GE(count, 3);
     std::vector<Expected> expected;
@@ -197,8 +198,8 @@ TEST(MonsterScreen, ArrowsAndKeysMoveExactlyOneMonsterAndEachKeepsItsOwn) {
     placeFromPanel(game, 1, parts, activeParts(parts)[2], {450, 260});
     hold(game, 235, 450, 200);
 
-    leaveAndQuit(game);
-    readSavedMonsters(game);
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
     std::sort(expected.begin(), expected.end(),
               [](const Expected &a, const Expected &b) { return a.monster < b.monster; });
     expectPlaced(expected);
@@ -220,19 +221,19 @@ TEST(MonsterScreen, MonstersComeBackAtTheNextRun) {
     std::vector<uint8_t> file(kMonsterFileSize);
     encodeMonsters(file.data());
     testsupport::writeBytes(game.homeFile("wonkymon.dat"), file);
-    enterMonsterScreen(game);
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     game.moveTo(620, 300);
     GameSession::sleepMs(300);
     game.saveScreenshot("monster-from-last-run");
-    leaveAndQuit(game);
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
 
-    readSavedMonsters(game);
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
     expectPlaced(saved);
 }
 
 TEST(MonsterScreen, AWholeMonsterBuiltPartByPart) {
     GameSession game;
-    enterMonsterScreen(game);
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     std::vector<MonsterPart> parts = catalogue(1);
     std::vector<int> active = activeParts(parts);
     ASSERT_GE(active.size(), 16u);
@@ -261,7 +262,7 @@ TEST(MonsterScreen, AWholeMonsterBuiltPartByPart) {
     const MonsterPart &body = parts[active[0]];
     EXPECT_GT(game.regionMatch("gfx/monstre1.tga", body.x1 + 12, body.y1 + 60, 8, 30, 402, 210), 0.8);
 
-    leaveAndQuit(game);
-    readSavedMonsters(game);
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
     expectPlaced(expected);
 }

@@ -127,11 +127,11 @@ TEST_F(Assembly, PlacedPositionsCountAsSigned16BitValues) {
 }
 
 TEST_F(Assembly, ThePanelSearchStopsAtTheFirstRecordUnderThePointer) {
-    // Part 2 is inactive and overlaps part 3 (at 10, 150) from above.
-    allParts[2] = MonsterPart{-1, 0, 0, 40, 80, 10, 100, 0};
+    // Part 2 is inactive and overlaps the top of part 3 (y 150 to 180).
+    allParts[2] = MonsterPart{-1, 0, 0, 40, 60, 10, 100, 0};
     EXPECT_EQ(panelRecordAt(20, 60), 1);
-    EXPECT_EQ(panelRecordAt(20, 170), 2);  // where they overlap the inactive one shields part 3
-    EXPECT_EQ(panelRecordAt(20, 185), 3);
+    EXPECT_EQ(panelRecordAt(20, 155), 2);  // where they overlap the inactive one shields part 3
+    EXPECT_EQ(panelRecordAt(20, 170), 3);
     EXPECT_EQ(panelRecordAt(10, 60), 0);   // left edge
     EXPECT_EQ(panelRecordAt(49, 60), 1);
     EXPECT_EQ(panelRecordAt(50, 60), 0);   // right edge
