@@ -1,7 +1,9 @@
 // Sound channels mixed in software onto one SDL audio device. One recursive lock guards
 // every channel: the audio thread holds it while mixing (and so while completion
 // procedures run), and the main thread takes it for every call, so a command given at
-// once never overlaps a running procedure.
+// once never overlaps a running procedure. Opening and closing the device take a lock of
+// their own, never while holding the channel lock: SDL's device lock, held around the
+// mixing, would otherwise be taken in the opposite order.
 #include "HostAudio.h"
 
 #include <SDL.h>
@@ -53,6 +55,7 @@ struct HostSndChannel {
 namespace {
 
 std::recursive_mutex g_lock;
+std::mutex g_deviceLock;  // taken before g_lock, never after it
 std::vector<HostSndChannel *> g_channels;
 std::vector<HostSndChannel *> g_closedWhileMixing;
 bool g_mixing = false;
@@ -197,9 +200,10 @@ bool openDevice() {
 }  // namespace
 
 HostSndChannel *HostAudio::newChannel(HostSndCallBack proc) {
-    std::lock_guard<std::recursive_mutex> hold(g_lock);
+    std::lock_guard<std::mutex> device(g_deviceLock);
     if (!g_manual && !openDevice())
         return nullptr;
+    std::lock_guard<std::recursive_mutex> hold(g_lock);
     HostSndChannel *ch = new HostSndChannel;
     ch->proc = proc;
     g_channels.push_back(ch);
@@ -268,16 +272,15 @@ int HostAudio::setupSoundHeader(uint8_t *handle, size_t handleSize, int channels
 }
 
 void HostAudio::closeDeviceIfIdle() {
-    SDL_AudioDeviceID device = 0;
+    std::lock_guard<std::mutex> device(g_deviceLock);
     {
         std::lock_guard<std::recursive_mutex> hold(g_lock);
         if (!g_channels.empty() || g_device == 0)
             return;
-        device = g_device;
-        g_device = 0;
     }
-    // Outside the lock: closing waits for the audio thread, which may be waiting for it.
-    SDL_CloseAudioDevice(device);
+    // Outside the channel lock: closing waits for the audio thread, which may be waiting for it.
+    SDL_CloseAudioDevice(g_device);
+    g_device = 0;
     if (g_startedAudioSubsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         g_startedAudioSubsystem = false;
@@ -285,7 +288,7 @@ void HostAudio::closeDeviceIfIdle() {
 }
 
 void HostAudio::setManualMixing(bool manual) {
-    std::lock_guard<std::recursive_mutex> hold(g_lock);
+    std::lock_guard<std::mutex> device(g_deviceLock);
     g_manual = manual;
 }
 

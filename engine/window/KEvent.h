@@ -31,6 +31,18 @@ enum EWindowPart : int16_t {
 const uint32_t suspendResumeMessage = 0x01;  // in the message's high byte
 const uint32_t resumeFlag = 0x01;            // the message's lowest bit
 
+// Bits of an event's modifiers.
+const uint16_t activeFlag = 0x0001;  // activate event: the window became active
+const uint16_t btnState = 0x0080;    // set while the mouse button is up
+const uint16_t cmdKey = 0x0100;
+const uint16_t shiftKey = 0x0200;
+const uint16_t alphaLock = 0x0400;
+const uint16_t optionKey = 0x0800;
+const uint16_t controlKey = 0x1000;
+
+// Message of the high-level event by which the desktop asks the program to quit.
+const uint32_t kQuitRequest = 0x71756974;  // 'quit'
+
 struct EventPoint {
     int16_t v;  // vertical, screen pixels
     int16_t h;  // horizontal, screen pixels

@@ -41,6 +41,8 @@ public:
     // Gamma fading.
     static void fadeToIntensity(float intensity);
     static void doGammaAdjustment();
+    // From full brightness down to almost black in 1001 steps of 0.001.
+    static void fadeDisplayOut();
 
     static short _windowWidth, _windowHeight, _windowDepth;
     static char _windowName[256];

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-using soundtest::makeWav;
+using testsupport::makeWav;
 using testsupport::writeBytes;
 
 namespace {
@@ -24,7 +24,7 @@ protected:
 
     std::string sineOgg(const char *name, int channels, int frames) {
         std::string path = dir.file(name);
-        soundtest::writeOgg(path, channels, 44100, frames,
+        testsupport::writeOgg(path, channels, 44100, frames,
                             [](int frame, int channel) { return 0.5f * std::sin(frame * (0.05f + 0.02f * channel)); });
         return path;
     }

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-using soundtest::makeWav;
+using testsupport::makeWav;
 using soundtest::mixFrames;
 
 namespace {
@@ -244,6 +244,6 @@ TEST_F(SamplePlaybackTest, SharedSetUpFollowsTheInstanceCount) {
     EXPECT_EQ(&KSound::moduleBufferProc, KSound::_moduleProc);
     // The module library works again after its shutdown.
     std::string path = dir.file("tiny.mod");
-    testsupport::writeBytes(path, soundtest::makeTinyMod());
+    testsupport::writeBytes(path, testsupport::makeMod());
     EXPECT_TRUE(again->loadModule(path.c_str()));
 }

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 using soundtest::heard;
@@ -22,7 +22,7 @@ protected:
 
     std::string stereoOgg(const char *name, int frames) {
         std::string path = dir.file(name);
-        soundtest::writeOgg(path, 2, 44100, frames, [](int frame, int channel) {
+        testsupport::writeOgg(path, 2, 44100, frames, [](int frame, int channel) {
             return 0.6f * std::sin(frame * (channel ? 0.031f : 0.047f));
         });
         return path;
@@ -175,7 +175,7 @@ TEST_F(StreamTest, StopStreamSilencesAndClearsBothBuffers) {
 
 TEST_F(StreamTest, FilesThatAreNotOggVorbisFailOrPlaySafely) {
     std::vector<uint8_t> ogg = testsupport::readBytes(stereoOgg("whole.ogg", 20000));
-    std::vector<uint8_t> wav = soundtest::makeWav(1, 44100, 16, {1, 2, 3, 4});
+    std::vector<uint8_t> wav = testsupport::makeWav(1, 44100, 16, {1, 2, 3, 4});
     struct Case {
         const char *name;
         std::vector<uint8_t> bytes;
@@ -208,22 +208,16 @@ TEST_F(StreamTest, FilesThatAreNotOggVorbisFailOrPlaySafely) {
 
 TEST_F(StreamTest, DestroyingAPlayingStreamWhileTheAudioThreadRefillsIt) {
     std::string path = stereoOgg("busy.ogg", 30000);
-    std::atomic<bool> running{true};
-    std::thread audio([&] {
-        std::vector<int16_t> out(2 * 256);
-        while (running)
-            HostAudio::mix(out.data(), 256);
-    });
-    for (int round = 0; round < 30; round++) {
-        KSound *music = new KSound;
-        ASSERT_TRUE(music->loadStream(path.c_str()));
-        music->playStream(round % 2 == 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(300 * (round % 7)));
-        if (round % 3 == 0)
-            KSound::setGlobalVolumes(round % 100, -1);
-        delete music;
+    {
+        soundtest::AudioThread audio;
+        for (int round = 0; round < 30; round++) {
+            auto music = std::make_unique<KSound>();
+            ASSERT_TRUE(music->loadStream(path.c_str()));
+            music->playStream(round % 2 == 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(300 * (round % 7)));
+            if (round % 3 == 0)
+                KSound::setGlobalVolumes(round % 100, -1);
+        }
     }
-    running = false;
-    audio.join();
     EXPECT_EQ(0, HostAudio::openChannelCount());
 }

@@ -122,12 +122,7 @@ void sea(Canvas &c, double x, double y, double w, double h) {
         const double sx = x + 30 + i * 100;
         cairo_move_to(cr, sx, y + h);
         cairo_curve_to(cr, sx - 20, y + h - 40, sx + 20, y + h - 70, sx - 4, y + h - 110 + i * 10);
-        setColour(cr, outlineOf(pal::leaf));
-        cairo_set_line_width(cr, 12);
-        cairo_stroke_preserve(cr);
-        setColour(cr, pal::leaf);
-        cairo_set_line_width(cr, 7);
-        cairo_stroke(cr);
+        tube(cr, pal::leaf, 7, 12);
     }
     const double fx = x + w - 90, fy = y + 80;
     cairo_move_to(cr, fx + 18, fy);
@@ -188,6 +183,10 @@ void drawBackdrop(Canvas &canvas, Backdrop scene, double x, double y, double w, 
     case Backdrop::Sea: sea(canvas, x, y, w, h); break;
     case Backdrop::Candy: candy(canvas, x, y, w, h); break;
     }
+    // Seal any pixel that rounding left a hair translucent: the stage must be solid.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    setColour(cr, pal::cream);
+    cairo_paint(cr);
     cairo_restore(cr);
     // A soft inner rim so the scene looks set into the stage.
     roundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, 21);

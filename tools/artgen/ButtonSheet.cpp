@@ -52,10 +52,10 @@ void drawButtonSheet(const std::string &dir) {
         iconBin(c.cr(), w / 2, h / 2 + 2, 64, false);
     });
     piece(sheet, kPrevious, [](Canvas &c, double w, double h) {
-        iconArrow(c.cr(), w / 2, h / 2, w - 6, h - 14, -1, pal::sun);
+        iconArrow(c.cr(), w / 2, h / 2, w - 3, h - 6, -1, pal::sun);
     });
     piece(sheet, kNext, [](Canvas &c, double w, double h) {
-        iconArrow(c.cr(), w / 2, h / 2, w - 6, h - 14, 1, pal::sun);
+        iconArrow(c.cr(), w / 2, h / 2, w - 3, h - 6, 1, pal::sun);
     });
     piece(sheet, kMiddle, [](Canvas &c, double w, double h) {
         auto plate = [&](cairo_t *cr) { ellipsePath(cr, w / 2, h / 2, w / 2 - 4, h / 2 - 4); };

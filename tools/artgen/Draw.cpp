@@ -122,6 +122,18 @@ void flatOutlined(cairo_t *cr, Rgb fill, Rgb line, double outline) {
     cairo_stroke(cr);
 }
 
+void tube(cairo_t *cr, Rgb colour, double width, double outerWidth, bool keepPath) {
+    setColour(cr, outlineOf(colour));
+    cairo_set_line_width(cr, outerWidth);
+    cairo_stroke_preserve(cr);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    if (keepPath)
+        cairo_stroke_preserve(cr);
+    else
+        cairo_stroke(cr);
+}
+
 void gloss(cairo_t *cr, double x, double y, double w, double h, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, x + w / 2, y + h / 2);
@@ -152,16 +164,21 @@ void glowAround(Canvas &canvas, const PathFn &path, Rgb colour, int blur, double
     softShadow(canvas, path, 0, 0, blur, alpha, colour);
 }
 
-void textPath(cairo_t *cr, const char *text, const char *font, double cx, double cy) {
+PangoLayout *textLayout(cairo_t *cr, const char *text, const char *font) {
     PangoLayout *layout = pango_cairo_create_layout(cr);
     PangoFontDescription *desc = pango_font_description_from_string(font);
     pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
     pango_layout_set_text(layout, text, -1);
+    return layout;
+}
+
+void textPath(cairo_t *cr, const char *text, const char *font, double cx, double cy) {
+    PangoLayout *layout = textLayout(cr, text, font);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     cairo_move_to(cr, cx - ink.x - ink.width / 2.0, cy - ink.y - ink.height / 2.0);
     pango_cairo_layout_path(cr, layout);
-    pango_font_description_free(desc);
     g_object_unref(layout);
 }
 

@@ -4,6 +4,8 @@
 
 #include "Palette.h"
 
+#include <pango/pangocairo.h>
+
 #include <functional>
 #include <vector>
 
@@ -34,6 +36,11 @@ void shade(cairo_t *cr, Rgb base, double outline);
 void shadeNoOutline(cairo_t *cr, Rgb base);
 // A flat fill with an outline. Consumes the path.
 void flatOutlined(cairo_t *cr, Rgb fill, Rgb line, double outline);
+// Strokes the current path as a soft tube: a dark edge of outerWidth, then the colour at
+// width. Consumes the path unless keepPath.
+void tube(cairo_t *cr, Rgb colour, double width, double outerWidth, bool keepPath = false);
+// A Pango layout of the text in the font (the caller unrefs it).
+PangoLayout *textLayout(cairo_t *cr, const char *text, const char *font);
 // A white shine in the upper left of the box.
 void gloss(cairo_t *cr, double x, double y, double w, double h, double alpha = 0.55);
 

@@ -175,17 +175,22 @@ void sidePanel(Canvas &canvas) {
     cairo_clip(cr);
     roundedRect(cr, x, y, w + 30, h, 20);
     shade(cr, pal::grape, 5);
-    // Ten keys, each a board of its own.
+    // Ten keys, each with a little board of its own beside its name.
     for (int k = 0; k < 10; ++k) {
-        const double kx = x + 8 + (k % 2) * 50, ky = y + 8 + (k / 2) * 29;
-        roundedRect(cr, kx, ky, 44, 25, 7);
+        const double kx = x + 7 + (k % 2) * 51, ky = y + 7 + (k / 2) * 29;
+        roundedRect(cr, kx, ky, 46, 25, 7);
         shade(cr, pal::cream, 2.5);
-        ellipsePath(cr, kx + 34, ky + 12.5, 5, 5);
-        setColour(cr, kPenColour[k]);
+        roundedRect(cr, kx + 29, ky + 5, 13, 15, 3);
+        setColour(cr, pal::night);
         cairo_fill(cr);
+        for (int d = 0; d < 4; ++d) {
+            ellipsePath(cr, kx + 32.5 + (d % 2) * 6, ky + 9 + (d / 2) * 7, 2, 2);
+            setColour(cr, kPenColour[(k * 3 + d * 7) % kPenColours]);
+            cairo_fill(cr);
+        }
         char label[8];
         std::snprintf(label, sizeof label, "F%d", k + 1);
-        textPath(cr, label, "DejaVu Sans Bold 10", kx + 15, ky + 12.5);
+        textPath(cr, label, "DejaVu Sans Condensed Bold 9", kx + 15, ky + 12.5);
         setColour(cr, pal::ink);
         cairo_fill(cr);
     }
@@ -195,6 +200,10 @@ void sidePanel(Canvas &canvas) {
 void background(const std::string &path) {
     Canvas canvas(640, kSheetH);
     cairo_t *cr = canvas.cr();
+    // The screen part stays above row 480, where the panels' pictures begin.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 640, 480);
+    cairo_clip(cr);
     skyGradient(cr, 0, 0, 640, 480, hex(0x2A2158), hex(0x120E28));
     Dice dice(7);
     for (int i = 0; i < 60; ++i) {
@@ -210,6 +219,7 @@ void background(const std::string &path) {
     glowAround(canvas, [](cairo_t *g) { ellipsePath(g, 430, 428, 26, 26); }, pal::sun, 8, 0.5);
     crescentPath(c, 430, 428, 24, 442, 420, 20);
     shade(c, pal::sun, 3);
+    cairo_restore(cr);
     topPanel(canvas);
     sidePanel(canvas);
     writeTga(canvas, path);

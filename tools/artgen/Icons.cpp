@@ -2,6 +2,7 @@
 
 #include "Scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,16 +110,7 @@ void iconMusicNotes(cairo_t *cr, double cx, double cy, double size) {
     cairo_line_to(cr, -14, -32);
     cairo_line_to(cr, 34, -42);
     cairo_line_to(cr, 34, 14);
-    setColour(cr, outlineOf(c));
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
-    cairo_move_to(cr, -14, 24);
-    cairo_line_to(cr, -14, -32);
-    cairo_line_to(cr, 34, -42);
-    cairo_line_to(cr, 34, 14);
-    setColour(cr, c);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    tube(cr, c, 7, 14);
     ellipsePath(cr, -26, 26, 15, 12);
     shade(cr, c, kLine);
     ellipsePath(cr, 22, 16, 15, 12);
@@ -221,27 +213,26 @@ void iconSponge(cairo_t *cr, double cx, double cy, double size) {
 }
 
 void iconArrow(cairo_t *cr, double cx, double cy, double w, double h, int dir, Rgb colour) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, dir * w / 100.0, h / 100.0);
-    cairo_new_path(cr);
-    // A rounded triangle: round the corners by drawing a thick stroke of the same colour.
-    cairo_move_to(cr, 40, 0);
-    cairo_line_to(cr, -32, -40);
-    cairo_line_to(cr, -32, 40);
-    cairo_close_path(cr);
-    cairo_set_line_width(cr, 22);
+    // A rounded triangle: the round corners come from a thick stroke in the same colours.
+    const double line = std::min(w, h) * 0.32;
+    const double tipX = dir * (w / 2 - line / 2), backX = -tipX, halfH = h / 2 - line / 2;
+    auto triangle = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + tipX, cy);
+        cairo_line_to(cr, cx + backX, cy - halfH);
+        cairo_line_to(cr, cx + backX, cy + halfH);
+        cairo_close_path(cr);
+    };
+    triangle();
     setColour(cr, outlineOf(colour));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 12);
+    cairo_set_line_width(cr, line + 5);
+    cairo_stroke(cr);
+    triangle();
     setColour(cr, colour);
+    cairo_set_line_width(cr, line);
     cairo_stroke_preserve(cr);
     shadeNoOutline(cr, colour);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    gloss(cr, -w * 0.3, -h * 0.38, w * 0.35, h * 0.28, 0.6);
-    cairo_restore(cr);
+    gloss(cr, cx + backX - line * 0.3, cy - halfH * 0.75, line * 0.9, halfH * 0.5, 0.7);
 }
 
 void iconMonsterFace(cairo_t *cr, double cx, double cy, double size, bool excited) {

@@ -7,7 +7,7 @@
 #include "Scenery.h"
 
 #include <cmath>
-#include <pango/pangocairo.h>
+#include <functional>
 
 namespace {
 
@@ -17,13 +17,9 @@ constexpr double kSettingsX0 = 200, kSettingsX1 = 429, kSettingsY0 = 403, kSetti
 constexpr double kExitX0 = 559, kExitX1 = 639, kExitY0 = 422, kExitY1 = 479;
 
 double letterWidth(cairo_t *cr, const char *letter, const char *font) {
-    PangoLayout *layout = pango_cairo_create_layout(cr);
-    PangoFontDescription *desc = pango_font_description_from_string(font);
-    pango_layout_set_font_description(layout, desc);
-    pango_layout_set_text(layout, letter, -1);
+    PangoLayout *layout = textLayout(cr, letter, font);
     int w, h;
     pango_layout_get_pixel_size(layout, &w, &h);
-    pango_font_description_free(desc);
     g_object_unref(layout);
     return w;
 }
@@ -71,8 +67,8 @@ void settingsSign(Canvas &canvas) {
 
 void exitDoor(Canvas &canvas) {
     cairo_t *cr = canvas.cr();
-    const double cx = (kExitX0 + kExitX1) / 2 + 2, bottom = kExitY1 + 1, top = kExitY0 + 3;
-    const double w = 50;
+    const double cx = (kExitX0 + kExitX1) / 2, bottom = kExitY1 + 1, top = kExitY0 + 2;
+    const double w = 60;
     auto arch = [&](cairo_t *c, double inset) {
         const double l = cx - w / 2 + inset, r = cx + w / 2 - inset, t = top + inset;
         cairo_new_sub_path(c);
@@ -82,33 +78,30 @@ void exitDoor(Canvas &canvas) {
         cairo_line_to(c, r, bottom);
         cairo_close_path(c);
     };
-    softShadow(canvas, [&](cairo_t *c) { arch(c, -4); }, 3, 3, 3, 0.4);
-    arch(cr, -4);
+    softShadow(canvas, [&](cairo_t *c) { arch(c, 0); }, 3, 3, 3, 0.4);
+    arch(cr, 0);
     shade(cr, hex(0xB9A6D9), 4);
     // Warm light behind the open door.
-    arch(cr, 5);
-    cairo_pattern_t *p = cairo_pattern_create_radial(cx, bottom - 20, 2, cx, bottom - 20, 40);
+    arch(cr, 7);
+    cairo_pattern_t *p = cairo_pattern_create_radial(cx + 8, bottom - 20, 2, cx + 8, bottom - 20, 40);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.8);
     cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.8, 0.35);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    // The door leaf, swung half open towards us.
-    const double l = cx - w / 2 + 5, t = top + 5, dw = w - 10;
+    // The door leaf, swung half open on its left hinge.
+    const double l = cx - w / 2 + 7, t = top + 7, dw = (w - 14) * 0.5;
     cairo_new_path(cr);
     cairo_move_to(cr, l, bottom);
-    cairo_line_to(cr, l, t + dw / 2);
-    cairo_curve_to(cr, l, t, l + dw * 0.55, t - 4, l + dw * 0.62, t + dw / 2 - 2);
-    cairo_line_to(cr, l + dw * 0.62, bottom + 3);
+    cairo_line_to(cr, l, t + 14);
+    cairo_curve_to(cr, l, t + 2, l + dw * 0.6, t - 2, l + dw, t + 8);
+    cairo_line_to(cr, l + dw, bottom + 4);
     cairo_close_path(cr);
     shade(cr, pal::red, 3.5);
-    roundedRect(cr, l + 5, t + 20, dw * 0.62 - 10, 12, 3);
-    setColour(cr, darker(pal::red, 0.2), 0.6);
-    cairo_fill(cr);
-    ellipsePath(cr, l + dw * 0.62 - 7, t + 38, 3.2, 3.2);
+    ellipsePath(cr, l + dw - 6, t + 30, 3, 3);
     shade(cr, pal::sun, 1.5);
-    // A little arrow walking out of the door.
-    iconArrow(cr, cx + w / 2 + 1, bottom - 14, 16, 18, 1, pal::leaf);
+    // An arrow heading out through the light.
+    iconArrow(cr, cx + 13, bottom - 22, 20, 22, 1, pal::leaf);
 }
 
 void drawBackground(const std::string &dir) {
@@ -157,27 +150,42 @@ struct Card {
     double x = 12, y = 8, w = kButtonW - 24, h = kButtonH - 26, r = 30, frame = 12;
 };
 
-void cardFrame(Canvas &canvas, const Card &c, Rgb frameColour, bool lit) {
+// Draws one card: its frame (golden and glowing when lit), the picture clipped to its
+// window, and the window's edge; the picture is drawn by `picture`.
+void cardButton(const std::string &path, Rgb frameColour, bool lit,
+                const std::function<void(Canvas &, const Card &)> &picture) {
+    Canvas canvas(kButtonW, kButtonH);
+    const Card c;
     auto shape = [&](cairo_t *cr) { roundedRect(cr, c.x, c.y, c.w, c.h, c.r); };
-    if (lit)
-        glowAround(canvas, shape, pal::sun, 7, 1.0);
-    else
+    if (lit) {
+        glowAround(canvas, shape, pal::white, 8, 1.0);
+        glowAround(canvas, shape, pal::gold, 6, 1.0);
+    } else {
         softShadow(canvas, shape, 0, 8, 5, 0.45);
+    }
     cairo_t *cr = canvas.cr();
+    const Rgb frame = lit ? pal::sun : frameColour;
     shape(cr);
-    shade(cr, lit ? lighter(frameColour, 0.25) : frameColour, 5);
+    shade(cr, frame, 5);
     gloss(cr, c.x + 8, c.y + 2, c.w * 0.5, 18, 0.5);
-}
-
-void cardWindow(cairo_t *cr, const Card &c) {
-    roundedRect(cr, c.x + c.frame, c.y + c.frame, c.w - 2 * c.frame, c.h - 2 * c.frame, c.r - c.frame);
-}
-
-void cardWindowEdge(cairo_t *cr, const Card &c, Rgb frameColour) {
-    cardWindow(cr, c);
-    setColour(cr, outlineOf(frameColour));
+    auto window = [&] {
+        roundedRect(cr, c.x + c.frame, c.y + c.frame, c.w - 2 * c.frame, c.h - 2 * c.frame, c.r - c.frame);
+    };
+    cairo_save(cr);
+    window();
+    cairo_clip(cr);
+    picture(canvas, c);
+    cairo_restore(cr);
+    window();
+    setColour(cr, outlineOf(frame));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    if (lit) {
+        twinkleStar(cr, c.x + 14, c.y + 16, 11, pal::sun);
+        twinkleStar(cr, c.x + c.w - 12, c.y + c.h - 20, 13, pal::sun);
+        twinkleStar(cr, c.x + c.w - 18, c.y + 10, 8, pal::white);
+    }
+    writeTga(canvas, path);
 }
 
 // A peg picture: a rainbow over a heart, as a child might plant it.
@@ -198,15 +206,8 @@ const char *kPegPicture[] = {
     ".....88.....",
 };
 
-void twinklaButton(const std::string &path, bool lit) {
-    Canvas canvas(kButtonW, kButtonH);
-    Card card;
-    const Rgb frame = pal::grape;
-    cardFrame(canvas, card, frame, lit);
+void pegBoardPicture(Canvas &canvas, const Card &card, bool lit) {
     cairo_t *cr = canvas.cr();
-    cairo_save(cr);
-    cardWindow(cr, card);
-    cairo_clip(cr);
     skyGradient(cr, card.x, card.y, card.w, card.h, hex(0x2E2760), pal::night);
     const double ox = card.x + card.frame + 6, oy = card.y + card.frame + 8;
     for (int r = 0; r < 14; ++r)
@@ -224,37 +225,22 @@ void twinklaButton(const std::string &path, bool lit) {
                 glowPeg(cr, cx, cy, 6.2, kPenColour[v - '0'], lit ? 1.0 : 0.65);
             }
         }
-    cairo_restore(cr);
-    cardWindowEdge(cr, card, frame);
-    if (lit) {
-        twinkleStar(cr, card.x + 14, card.y + 16, 11, pal::sun);
-        twinkleStar(cr, card.x + card.w - 12, card.y + card.h - 20, 13, pal::sun);
-        twinkleStar(cr, card.x + card.w - 18, card.y + 10, 8, pal::white);
-    }
-    writeTga(canvas, path);
 }
 
-void monsterButton(const std::string &path, bool lit) {
-    Canvas canvas(kButtonW, kButtonH);
-    Card card;
-    const Rgb frame = pal::orange;
-    cardFrame(canvas, card, frame, lit);
+void monsterPicture(Canvas &canvas, const Card &card, bool lit) {
     cairo_t *cr = canvas.cr();
-    cairo_save(cr);
-    cardWindow(cr, card);
-    cairo_clip(cr);
     skyGradient(cr, card.x, card.y, card.w, card.h, hex(0x7FD3FF), hex(0xE4F7FF));
     fluffyCloud(canvas, card.x + 50, card.y + 44, 16);
     fluffyCloud(canvas, card.x + card.w - 40, card.y + 70, 12);
     hill(cr, card.x - 10, card.w + 20, card.y + card.h - 60, card.y + card.h, 18, 1.2, 1.0, pal::grass);
     const double cx = card.x + card.w / 2, cy = card.y + card.h / 2 + 6;
-    // Feet and waving arms behind the body.
+    // Feet and arms behind the body; lit, the arms go up in a cheer.
     for (int s = -1; s <= 1; s += 2) {
-        ellipsePath(cr, cx + s * 28, cy + 78, 22, 12);
+        ellipsePath(cr, cx + s * 30, cy + 90, 24, 13);
         shade(cr, pal::leaf, 4.5);
         cairo_save(cr);
         cairo_translate(cr, cx + s * 62, cy + 18);
-        cairo_rotate(cr, s * (lit ? -0.9 : -0.35));
+        cairo_rotate(cr, s * (lit ? 0.5 : 0.95));
         roundedRect(cr, -9, -50, 18, 56, 9);
         shade(cr, pal::leaf, 4.5);
         ellipsePath(cr, 0, -52, 14, 13);
@@ -262,23 +248,20 @@ void monsterButton(const std::string &path, bool lit) {
         cairo_restore(cr);
     }
     iconMonsterFace(cr, cx, cy + 6, 160, lit);
-    cairo_restore(cr);
-    cardWindowEdge(cr, card, frame);
     if (lit) {
-        twinkleStar(cr, card.x + 16, card.y + 18, 11, pal::sun);
-        twinkleStar(cr, card.x + card.w - 14, card.y + card.h - 24, 13, pal::sun);
         heartPath(cr, card.x + card.w - 34, card.y + 40, 20);
         shade(cr, pal::pink, 3);
     }
-    writeTga(canvas, path);
 }
 
 }  // namespace
 
 void drawMenuArt(const std::string &dir) {
     drawBackground(dir);
-    twinklaButton(dir + "/bttwinkla.tga", false);
-    twinklaButton(dir + "/bttwinklaon.tga", true);
-    monsterButton(dir + "/btmonster.tga", false);
-    monsterButton(dir + "/btmonsteron.tga", true);
+    for (bool lit : {false, true}) {
+        cardButton(dir + (lit ? "/bttwinklaon.tga" : "/bttwinkla.tga"), pal::grape, lit,
+                   [lit](Canvas &c, const Card &card) { pegBoardPicture(c, card, lit); });
+        cardButton(dir + (lit ? "/btmonsteron.tga" : "/btmonster.tga"), pal::orange, lit,
+                   [lit](Canvas &c, const Card &card) { monsterPicture(c, card, lit); });
+    }
 }

@@ -81,12 +81,7 @@ void body(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         for (int i = -1; i <= 1; ++i) {
             cairo_move_to(cr, cx + i * 10, h * 0.2);
             cairo_curve_to(cr, cx + i * 12, h * 0.06, cx + i * 22, h * 0.02, cx + i * 26 + 4, h * 0.05);
-            setColour(cr, outlineOf(k.body));
-            cairo_set_line_width(cr, 7);
-            cairo_stroke_preserve(cr);
-            setColour(cr, k.body);
-            cairo_set_line_width(cr, 3.5);
-            cairo_stroke(cr);
+            tube(cr, k.body, 3.5, 7);
         }
         blobPath(cr, cx, h * 0.57, w * 0.44, h * 0.4, 0.07, 11, 0.0);
         shade(cr, k.body, L);
@@ -146,12 +141,7 @@ void eyes(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         for (int s = -1; s <= 1; s += 2) {
             cairo_move_to(cr, cx + s * 6, h - 3);
             cairo_curve_to(cr, cx + s * 8, h * 0.6, cx + s * w * 0.3, h * 0.7, cx + s * w * 0.28, h * 0.38);
-            setColour(cr, outlineOf(k.body));
-            cairo_set_line_width(cr, 8);
-            cairo_stroke_preserve(cr);
-            setColour(cr, k.body);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
+            tube(cr, k.body, 4, 8);
             eyeBall(cr, cx + s * w * 0.28, h * 0.3, h * 0.26, -s * 0.5, -0.3);
         }
         break;
@@ -201,7 +191,7 @@ void mouthShape(cairo_t *cr, double x0, double x1, double top, double bottom) {
     cairo_close_path(cr);
 }
 
-void mouth(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
+void mouth(cairo_t *cr, int v, double w, double h) {
     const double cx = w / 2;
     switch (v) {
     case 0:  // a big grin with two teeth
@@ -262,7 +252,6 @@ void mouth(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         flatOutlined(cr, pal::white, pal::ink, 2.2);
         break;
     }
-    (void)k;
 }
 
 // --- noses --------------------------------------------------------------------------
@@ -315,12 +304,7 @@ void arm(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
     case 0:  // a noodle arm with a mitten, waving
         cairo_move_to(cr, 6, h * 0.7);
         cairo_curve_to(cr, w * 0.35, h * 0.9, w * 0.55, h * 0.55, w * 0.7, h * 0.35);
-        setColour(cr, outlineOf(k.body));
-        cairo_set_line_width(cr, 17);
-        cairo_stroke_preserve(cr);
-        setColour(cr, k.body);
-        cairo_set_line_width(cr, 10);
-        cairo_stroke(cr);
+        tube(cr, k.body, 10, 17);
         ellipsePath(cr, w * 0.76, h * 0.26, 13, 12);
         shade(cr, k.accent, L);
         ellipsePath(cr, w * 0.64, h * 0.2, 5, 7);
@@ -558,12 +542,7 @@ void tail(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         cairo_curve_to(cr, cx - 10, h * 0.6, cx + 16, h * 0.7, cx + 12, h * 0.5);
         cairo_curve_to(cr, cx + 8, h * 0.3, cx - 16, h * 0.4, cx - 12, h * 0.22);
         cairo_curve_to(cr, cx - 8, h * 0.05, cx + 14, h * 0.06, cx + 10, h * 0.18);
-        setColour(cr, outlineOf(k.body));
-        cairo_set_line_width(cr, 13);
-        cairo_stroke_preserve(cr);
-        setColour(cr, k.body);
-        cairo_set_line_width(cr, 7);
-        cairo_stroke(cr);
+        tube(cr, k.body, 7, 13);
         break;
     }
     case 1:  // a fluffy pompom tail
@@ -572,29 +551,36 @@ void tail(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         blobPath(cr, cx - 3, h * 0.5, w * 0.22, w * 0.22, 0.12, 7, 1);
         shadeNoOutline(cr, lighter(k.belly, 0.4));
         break;
-    case 2:  // a dragon tail with soft spikes
-        cairo_move_to(cr, cx - 8, h - 4);
-        cairo_curve_to(cr, cx + 16, h * 0.7, cx - 14, h * 0.35, cx + 6, h * 0.12);
-        setColour(cr, outlineOf(k.body));
-        cairo_set_line_width(cr, 16);
-        cairo_stroke_preserve(cr);
-        setColour(cr, k.body);
-        cairo_set_line_width(cr, 10);
-        cairo_stroke(cr);
-        for (int i = 0; i < 3; ++i) {
-            const double y = h * (0.3 + i * 0.2), x = cx + (i % 2 ? 10 : -10);
-            cairo_move_to(cr, x - 5, y);
-            cairo_line_to(cr, x + (i % 2 ? 9 : -9), y - 6);
-            cairo_line_to(cr, x + 3, y + 7);
+    case 2: {  // a dragon tail with soft spikes along its back
+        const Pt p0 = {cx - 8, h - 4}, p1 = {cx + 18, h * 0.7}, p2 = {cx - 16, h * 0.35}, p3 = {cx + 6, h * 0.1};
+        auto at = [&](double t) {
+            const double u = 1 - t;
+            return Pt{u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                      u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
+        };
+        for (int i = 1; i <= 4; ++i) {
+            const double t = i / 5.0;
+            const Pt a = at(t - 0.08), b = at(t + 0.08), m = at(t);
+            const double nx = -(b.y - a.y), ny = b.x - a.x, len = std::hypot(nx, ny);
+            const double side = 19 - 1.5 * i;
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, m.x + nx / len * side, m.y + ny / len * side);
+            cairo_line_to(cr, b.x, b.y);
             cairo_close_path(cr);
             shade(cr, k.accent, 2.5);
         }
-        cairo_move_to(cr, cx + 6, h * 0.04);
-        cairo_line_to(cr, cx + 16, h * 0.18);
-        cairo_line_to(cr, cx - 2, h * 0.18);
+        cairo_move_to(cr, p0.x, p0.y);
+        cairo_curve_to(cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+        tube(cr, k.body, 10, 16);
+        // An arrow-shaped tip.
+        cairo_move_to(cr, p3.x - 9, p3.y + 4);
+        cairo_line_to(cr, p3.x + 2, p3.y - 8);
+        cairo_line_to(cr, p3.x + 11, p3.y + 4);
+        cairo_line_to(cr, p3.x + 1, p3.y);
         cairo_close_path(cr);
         shade(cr, k.accent, 2.5);
         break;
+    }
     case 3:  // a fish tail
         cairo_move_to(cr, cx, h - 4);
         cairo_curve_to(cr, cx - 6, h * 0.6, cx - 4, h * 0.45, cx, h * 0.38);
@@ -608,12 +594,7 @@ void tail(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
     default:  // a striped tail
         cairo_move_to(cr, cx - 6, h - 4);
         cairo_curve_to(cr, cx + 16, h * 0.6, cx - 16, h * 0.3, cx + 2, h * 0.08);
-        setColour(cr, outlineOf(k.body));
-        cairo_set_line_width(cr, 20);
-        cairo_stroke_preserve(cr);
-        setColour(cr, k.body);
-        cairo_set_line_width(cr, 13);
-        cairo_stroke_preserve(cr);
+        tube(cr, k.body, 13, 20, true);
         setColour(cr, k.belly);
         const double dashes[] = {7, 7};
         cairo_set_dash(cr, dashes, 2, 0);
@@ -677,12 +658,7 @@ void accessory(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
     case 4:  // a star wand
         cairo_move_to(cr, cx - 28, h - 6);
         cairo_line_to(cr, cx + 6, cy - 4);
-        setColour(cr, pal::ink);
-        cairo_set_line_width(cr, 8);
-        cairo_stroke_preserve(cr);
-        setColour(cr, k.extra);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        tube(cr, k.extra, 4, 8);
         starPath(cr, cx + 10, cy - 8, 22, 10, 5, 0.2);
         shade(cr, pal::sun, L);
         twinkleStar(cr, cx - 26, cy - 18, 6, pal::white);
@@ -710,7 +686,7 @@ void drawPart(cairo_t *cr, PartKind kind, int variant, bool mirrored, const Mons
     switch (kind) {
     case PartKind::Body: body(cr, variant, look, w, h); break;
     case PartKind::Eyes: eyes(cr, variant, look, w, h); break;
-    case PartKind::Mouth: mouth(cr, variant, look, w, h); break;
+    case PartKind::Mouth: mouth(cr, variant, w, h); break;
     case PartKind::Nose: nose(cr, variant, look, w, h); break;
     case PartKind::Arm: arm(cr, variant, look, w, h); break;
     case PartKind::Leg: leg(cr, variant, look, w, h); break;

@@ -46,9 +46,13 @@ void rail(Canvas &canvas, int top, Rgb colour) {
     setColour(cr, outlineOf(colour));
     cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
-    // The slot the knob runs in.
-    roundedRect(cr, x0 - 4, cy - 4, x1 - x0 + 8, 8, 4);
-    flatOutlined(cr, darker(colour, 0.55), outlineOf(colour), 2);
+    // Dots along the wedge, growing like the sound.
+    for (int i = 0; i < 8; ++i) {
+        const double t = i / 7.0, x = x0 + 14 + t * (x1 - x0 - 30);
+        ellipsePath(cr, x, cy + 6 - 6 * t, 2 + 3 * t, 2 + 3 * t);
+        setColour(cr, pal::white, 0.7);
+        cairo_fill(cr);
+    }
 }
 
 void tickBox(cairo_t *cr, const Box &b) {
@@ -64,12 +68,7 @@ void tick(cairo_t *cr, const Box &b, double originY) {
     cairo_move_to(cr, x + w * 0.2, y + h * 0.52);
     cairo_line_to(cr, x + w * 0.42, y + h * 0.78);
     cairo_line_to(cr, x + w * 0.86, y + h * 0.16);
-    cairo_set_line_width(cr, 15);
-    setColour(cr, outlineOf(pal::leaf));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    setColour(cr, pal::leaf);
-    cairo_stroke(cr);
+    tube(cr, pal::leaf, 8, 15);
 }
 
 void drawBackground(Canvas &canvas) {
@@ -92,6 +91,15 @@ void drawBackground(Canvas &canvas) {
     rail(canvas, kEffectsTop, pal::orange);
     iconMusicNotes(cr, 80, kMusicTop + kKnobH / 2.0, 54);
     rail(canvas, kMusicTop, pal::grape);
+    // A happy listener on the free side of the board.
+    iconMonsterFace(cr, 430, 262, 108, true);
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 404 + i * 30, 190 - (i % 2) * 14);
+        cairo_rotate(cr, -0.2 + i * 0.2);
+        iconMusicNotes(cr, 0, 0, 24);
+        cairo_restore(cr);
+    }
     iconFullScreen(cr, 240, (kFullScreenBox.y0 + kFullScreenBox.y1) / 2, 64);
     tickBox(cr, kFullScreenBox);
     iconPrinter(cr, 240, (kPrintBox.y0 + kPrintBox.y1) / 2, 62);

@@ -48,14 +48,14 @@ void lantern(Canvas &canvas, double cx, double cy) {
 
 void drawSplashLogo(const std::string &dir) {
     Canvas canvas(640, 120);
-    lantern(canvas, 170, 58);
-    bubbleText(canvas, "Little Lantern", "DejaVu Sans Bold 34", 372, 46, pal::sun, 3);
+    lantern(canvas, 126, 58);
+    bubbleText(canvas, "Little Lantern", "DejaVu Sans Bold 34", 360, 46, pal::sun, 3);
     cairo_t *cr = canvas.cr();
-    textPath(cr, "G A M E S", "DejaVu Sans Bold 15", 372, 92);
+    textPath(cr, "G A M E S", "DejaVu Sans Bold 15", 360, 92);
     setColour(cr, pal::lilac);
     cairo_fill(cr);
     twinkleStar(cr, 540, 28, 9, pal::sun);
-    twinkleStar(cr, 228, 22, 6, pal::white);
+    twinkleStar(cr, 178, 20, 6, pal::white);
     twinkleStar(cr, 520, 92, 5, pal::white);
     writeTga(canvas, dir + "/vexologo.tga");
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPanelRight = 250;
 constexpr double kArrowsX0 = 506, kArrowsX1 = 640, kArrowsY1 = 72;
-constexpr double kBinX0 = 571, kBinY0 = 403;
+constexpr double kBinX0 = 571;
 
 void shelf(Canvas &canvas) {
     cairo_t *cr = canvas.cr();
@@ -107,7 +107,6 @@ void binSpot(Canvas &canvas) {
     ellipsePath(cr, (kBinX0 + 640) / 2 + 2, 466, 34, 10);
     setColour(cr, darker(pal::wood, 0.4), 0.35);
     cairo_fill(cr);
-    (void)kBinY0;
 }
 
 void bottomLedge(Canvas &canvas) {
@@ -159,6 +158,12 @@ void cloud(const std::string &path) {
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
+        // Little puffs flying off as the cloud opens up.
+        for (int i = 0; f > 0 && i < 6; ++i) {
+            const double a = i * M_PI / 3 + 0.3, r = 42 + 4 * f, size = 7 - f;
+            ellipsePath(cr, 62 + r * std::cos(a), 62 + r * std::sin(a), size, size);
+            flatOutlined(cr, pal::white, hex(0xB9A6D9), 2.5);
+        }
         for (int i = 0; i < 4; ++i) {
             const double a = i * M_PI / 2 + 0.6 + f * 0.2;
             twinkleStar(cr, 62 + 52 * s * std::cos(a), 62 + 52 * s * std::sin(a), 6 + 3 * s, pal::sun);

@@ -110,6 +110,15 @@ Stereo pingPongEcho(const Stereo &send, double delaySeconds, double feedback, do
     });
 }
 
+void trimLows(Stereo &sound, double hz) {
+    Biquad left(Biquad::Kind::highpass, hz, 0.707), right(Biquad::Kind::highpass, hz, 0.707);
+    const Stereo trimmed = runOver(sound, true, [&](float inL, float inR, float &outL, float &outR) {
+        outL = left.process(inL);
+        outR = right.process(inR);
+    });
+    sound = trimmed;
+}
+
 void mixInto(Stereo &mix, const Stereo &other, float gain) {
     const size_t n = std::min(mix.frames(), other.frames());
     for (size_t i = 0; i < n; ++i) {

@@ -18,6 +18,10 @@ Stereo roomReverb(const Stereo &send, const RoomSettings &room, bool circular);
 // Returns a ping-pong echo (wet only) of `send`, delay in seconds, feedback 0..1.
 Stereo pingPongEcho(const Stereo &send, double delaySeconds, double feedback, double toneHz, bool circular);
 
+// Takes away the deep rumble below `hz` (what carries through walls), treating the
+// buffer as a loop so the seam stays smooth.
+void trimLows(Stereo &sound, double hz);
+
 // Adds `other` scaled by `gain` into `mix` (both the same length).
 void mixInto(Stereo &mix, const Stereo &other, float gain);
 

@@ -106,41 +106,37 @@ Mono marimba(double hz, double held, double velocity) {
 }
 
 Mono pluckedString(double hz, double held, double velocity, uint32_t seed) {
-    // Karplus-Strong: a short burst of soft noise circulating in a delay line that
-    // loses its brightness a little on every pass.
+    // Karplus-Strong: a short burst of soft noise circulating through a delay that
+    // loses a little brightness on every pass. The output itself is the delay line; the
+    // delay is read between samples so that high notes stay in tune.
     const double ringSeconds = std::min(held + 0.25, 2.5);
     const size_t n = secondsToFrames(ringSeconds);
-    const double period = double(kSampleRate) / hz;
-    const size_t lineLength = size_t(period) + 2;
-    std::vector<float> line(lineLength, 0.0f);
+    const double delay = double(kSampleRate) / hz - 0.5;  // the averaging adds half a sample
+    const size_t whole = size_t(delay);
+    const float frac = float(delay - double(whole));
+    const size_t burst = std::min(n, whole + 2);
+    Mono out(n, 0.0f);
     Noise noise(seed);
     OnePoleLowpass soften(std::min(hz * 6.0, 7000.0));
-    for (size_t i = 0; i < lineLength; ++i) line[i] = soften.process(noise.next());
+    for (size_t i = 0; i < burst; ++i) out[i] = soften.process(noise.next());
     // Take the burst's average away so the string holds no standing offset.
     float mean = 0.0f;
-    for (float v : line) mean += v;
-    mean /= float(lineLength);
-    for (float &v : line) v -= mean;
+    for (size_t i = 0; i < burst; ++i) mean += out[i];
+    mean /= float(std::max<size_t>(burst, 1));
+    for (size_t i = 0; i < burst; ++i) out[i] -= mean;
 
-    Mono out(n, 0.0f);
-    const double loss = std::pow(0.001, 1.0 / (std::clamp(3.0 * 220.0 / hz, 0.6, 3.0) * hz));
-    double readPos = 0.0;
-    size_t writePos = size_t(period);
-    float previous = 0.0f;
+    const float loss = float(std::pow(0.001, 1.0 / (std::clamp(3.0 * 220.0 / hz, 0.6, 3.0) * hz)));
     const size_t releaseStart = secondsToFrames(held);
-    for (size_t i = 0; i < n; ++i) {
-        const size_t a = size_t(readPos) % lineLength;
-        const size_t b = (a + 1) % lineLength;
-        const float frac = float(readPos - std::floor(readPos));
-        const float sample = line[a] + (line[b] - line[a]) * frac;
-        float fed = float(loss) * 0.5f * (sample + previous);
-        if (i > releaseStart) fed *= 0.9985f;  // a finger damps the string once let go
-        previous = sample;
-        line[writePos % lineLength] = fed;
-        ++writePos;
-        readPos += 1.0;
-        out[i] = float(sample * velocity * 0.8);
+    auto delayed = [&](size_t i) { return (1.0f - frac) * out[i - whole] + frac * out[i - whole - 1]; };
+    if (burst < whole + 2) return out;
+    float previous = delayed(burst - 1);
+    for (size_t i = burst; i < n; ++i) {
+        const float now = delayed(i);
+        out[i] = loss * 0.5f * (now + previous);
+        if (i > releaseStart) out[i] *= 0.9985f;  // a finger damps the string once let go
+        previous = now;
     }
+    for (size_t i = 0; i < n; ++i) out[i] *= float(velocity * 0.8);
     for (size_t i = 0; i < 40 && i < n; ++i) out[i] *= float(i) / 40.0f;
     for (size_t i = 0; i < 400 && i < n; ++i) out[n - 1 - i] *= float(i) / 400.0f;
     return out;
@@ -151,52 +147,64 @@ Mono warmPad(double hz, double held, double velocity, uint32_t seed) {
     const size_t n = secondsToFrames(held + release);
     Mono out(n, 0.0f);
     Noise noise(seed);
-    // Three slightly detuned voices of soft, rounded harmonics.
+    // One cycle of soft, rounded harmonics, drawn once and read by three slightly
+    // detuned voices (far cheaper than summing every harmonic of every voice).
+    const size_t cycleLength = 2048;
+    std::vector<float> cycle(cycleLength + 1, 0.0f);
+    for (int h = 1; h <= 6 && hz * h <= 5000.0; ++h) {
+        const double level = 0.22 / std::pow(double(h), 1.6);
+        const double offset = 0.5 * (noise.next() + 1.0);
+        for (size_t i = 0; i < cycleLength; ++i)
+            cycle[i] += float(level * std::sin(kTwoPi * (double(h) * double(i) / cycleLength + offset)));
+    }
+    cycle[cycleLength] = cycle[0];
     const double detune[] = {-0.004, 0.0, 0.0045};
     for (double d : detune) {
-        for (int h = 1; h <= 6; ++h) {
-            const double f = hz * h * (1.0 + d);
-            if (f > 5000.0) break;
-            const double level = 0.22 / std::pow(double(h), 1.6);
-            const double step = f / kSampleRate;
-            double phase = 0.5 * (noise.next() + 1.0);
-            for (size_t i = 0; i < n; ++i) {
-                out[i] += float(level * tableSine(phase));
-                phase += step;
-            }
+        const double step = hz * (1.0 + d) / kSampleRate * cycleLength;
+        double pos = std::fmod(0.5 * (noise.next() + 1.0) * cycleLength, double(cycleLength));
+        for (size_t i = 0; i < n; ++i) {
+            const size_t k = size_t(pos);
+            const float frac = float(pos - double(k));
+            out[i] += cycle[k] + (cycle[k + 1] - cycle[k]) * frac;
+            pos += step;
+            if (pos >= cycleLength) pos -= cycleLength;
         }
     }
     for (size_t i = 0; i < n; ++i) out[i] *= float(velocity * adsr(i, 0.45, 0.8, 0.8, held, release));
     return out;
 }
 
-Mono roundBass(double hz, double held, double velocity) {
-    const double release = 0.08;
-    const size_t n = secondsToFrames(held + release);
-    Mono out(n, 0.0f);
-    const double step = hz / kSampleRate;
-    double phase = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        const double s = tableSine(phase) + 0.25 * tableSine(2 * phase) + 0.08 * tableSine(3 * phase);
-        out[i] = float(s * velocity * 0.6 * adsr(i, 0.006, 0.25, 0.55, held, release));
-        phase += step;
-    }
-    return out;
-}
+namespace {
 
-Mono bouncyBass(double hz, double held, double velocity) {
-    const double release = 0.06;
-    const size_t n = secondsToFrames(held + release);
+// A bass tone of three harmonics; `scoop` makes it land that much sharp and slide down
+// onto its note within a few hundredths of a second.
+struct BassShape {
+    double second, third;          // levels of the 2nd and 3rd harmonics
+    double attack, decay, sustain, release;
+    double level, scoop;
+};
+
+Mono bassTone(double hz, double held, double velocity, const BassShape &shape) {
+    const size_t n = secondsToFrames(held + shape.release);
     Mono out(n, 0.0f);
     double phase = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kSampleRate;
-        const double bend = 1.0 + 0.09 * std::exp(-t / 0.03);
-        phase += hz * bend / kSampleRate;
-        const double s = tableSine(phase) + 0.35 * tableSine(2 * phase) + 0.12 * tableSine(3 * phase);
-        out[i] = float(s * velocity * 0.55 * adsr(i, 0.008, 0.12, 0.4, held, release));
+        phase += hz * (1.0 + shape.scoop * std::exp(-t / 0.03)) / kSampleRate;
+        const double s = tableSine(phase) + shape.second * tableSine(2 * phase) + shape.third * tableSine(3 * phase);
+        out[i] = float(s * velocity * shape.level * adsr(i, shape.attack, shape.decay, shape.sustain, held, shape.release));
     }
     return out;
+}
+
+}  // namespace
+
+Mono roundBass(double hz, double held, double velocity) {
+    return bassTone(hz, held, velocity, {0.25, 0.08, 0.006, 0.25, 0.55, 0.08, 0.6, 0.0});
+}
+
+Mono bouncyBass(double hz, double held, double velocity) {
+    return bassTone(hz, held, velocity, {0.35, 0.12, 0.008, 0.12, 0.4, 0.06, 0.55, 0.09});
 }
 
 Mono ocarina(double hz, double held, double velocity, uint32_t seed) {

@@ -78,7 +78,7 @@ Stereo menuTune() {
     mix[Voice::bass] = {0.9f, 0.0f, 0.05f, 0.0f};
     mix[Voice::kick] = {0.7f, 0.0f, 0.05f, 0.0f};
     mix[Voice::snare] = {0.5f, 0.1f, 0.2f, 0.0f};
-    mix[Voice::shaker] = {0.35f, 0.35f, 0.1f, 0.0f};
+    mix[Voice::shaker] = {0.45f, 0.35f, 0.1f, 0.0f};
     mix.room = {0.75, 0.45, 0.9};
     return renderLoop(s, mix, 104);
 }

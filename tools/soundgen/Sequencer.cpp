@@ -102,6 +102,7 @@ Stereo renderLoop(const Score &score, const MixSettings &mix, uint32_t seed) {
     mixInto(dry, roomReverb(reverbSend, mix.room, true), mix.reverbReturn);
     mixInto(dry, pingPongEcho(echoSend, mix.echoBeats * secondsPerBeat, mix.echoFeedback, 3500.0, true),
             mix.echoReturn);
+    trimLows(dry, 55.0);
     setLevel(dry, mix.loudnessDb, -3.0);
     // The player joins the end to the start with one silent frame between them; a few
     // milliseconds' dip on each side keeps that from ticking.

@@ -1,0 +1,13 @@
+// Where things are: the running executable's own path and the user's home folder.
+#pragma once
+
+#include <cstddef>
+
+// Writes the absolute path of the running executable into dst; false when it cannot be
+// found or does not fit.
+bool hostExecutablePath(char *dst, size_t dstSize);
+
+// Writes the user's home folder, without a trailing slash, into dst: $HOME, or the
+// password database's entry when HOME is unset or empty. False when there is none or
+// it does not fit (a cut-off folder name would put files in the wrong place).
+bool hostHomeFolder(char *dst, size_t dstSize);

@@ -1,0 +1,189 @@
+#include "HostVideo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "HostVideoInternal.h"
+
+static std::vector<HostWindow *> liveWindows;
+static HostGLContext *currentContext = nullptr;
+
+std::vector<HostWindow *> &hostLiveWindows() {
+    return liveWindows;
+}
+
+HostGLContext *hostCurrentContext() {
+    return currentContext;
+}
+
+bool hostVideoOpen(char *error, size_t errorSize) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        snprintf(error, errorSize, "%s", SDL_GetError());
+        return false;
+    }
+    // SDL falls back to drawing into memory when no screen is reachable; a game nobody
+    // can see is no use, unless that driver was asked for by name.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    bool invisible = driver && (strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0);
+    if (invisible && !getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        snprintf(error, errorSize, "no X11 or Wayland display is reachable; is DISPLAY set?");
+        return false;
+    }
+    // The pointer is read live and text is not typed, so these events would only pile up.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+    SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
+    SDL_StopTextInput();
+    return true;
+}
+
+void hostVideoClose() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void hostScreenSize(int *width, int *height) {
+    SDL_Rect bounds = {0, 0, 0, 0};
+    SDL_GetDisplayBounds(0, &bounds);
+    *width = bounds.w;
+    *height = bounds.h;
+}
+
+int hostDesktopDepth() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return -1;
+    return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+}
+
+void hostSetPixelFormat(int depth, bool depthBuffer) {
+    int bits = depth <= 16 ? 5 : 8;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, depth <= 16 ? 6 : 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBuffer ? 16 : 0);
+}
+
+HostWindow *hostCreateWindow(int left, int top, int width, int height, int depth, bool depthBuffer) {
+    hostSetPixelFormat(depth, depthBuffer);
+    SDL_Window *sdl = SDL_CreateWindow(" ", left, top, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (!sdl) return nullptr;
+    HostWindow *window = new HostWindow{sdl, false};
+    liveWindows.push_back(window);
+    return window;
+}
+
+void hostDestroyWindow(HostWindow *window) {
+    if (!window) return;
+    liveWindows.erase(std::remove(liveWindows.begin(), liveWindows.end(), window), liveWindows.end());
+    SDL_DestroyWindow(window->sdl);
+    delete window;
+}
+
+void hostSetWindowTitle(HostWindow *window, const char *title) {
+    SDL_SetWindowTitle(window->sdl, title);
+}
+
+void hostBringToFront(HostWindow *window) {
+    SDL_ShowWindow(window->sdl);
+    SDL_RaiseWindow(window->sdl);
+    SDL_SetWindowInputFocus(window->sdl);
+}
+
+void hostRestoreWindow(HostWindow *window) {
+    SDL_RestoreWindow(window->sdl);
+}
+
+bool hostWindowHighlighted(HostWindow *window) {
+    SDL_Window *focus = SDL_GetKeyboardFocus();
+    if (!focus) return false;
+    if (window && focus == window->sdl) return true;
+    // The full-screen picture in front of the window is the same program.
+    for (HostWindow *w : liveWindows)
+        if (w->fullScreenSurface && w->sdl == focus) return true;
+    return false;
+}
+
+void hostWindowOrigin(HostWindow *window, int *x, int *y) {
+    SDL_GetWindowPosition(window->sdl, x, y);
+}
+
+static SDL_Window *drawingWindow(HostGLContext *context) {
+    return (context->drawable ? context->drawable : context->home)->sdl;
+}
+
+HostGLContext *hostCreateGLContext(HostWindow *window, HostGLContext *shareWith) {
+    if (shareWith) {
+        // SDL shares objects with the context current at creation.
+        SDL_GL_MakeCurrent(drawingWindow(shareWith), shareWith->gl);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    }
+    SDL_GLContext gl = SDL_GL_CreateContext(window->sdl);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (!gl) {
+        // Creation may have dropped the current context; put it back.
+        if (currentContext) SDL_GL_MakeCurrent(drawingWindow(currentContext), currentContext->gl);
+        return nullptr;
+    }
+    HostGLContext *context = new HostGLContext{gl, window, window, {}};
+    currentContext = context;
+    return context;
+}
+
+void hostDestroyGLContext(HostGLContext *context) {
+    if (!context) return;
+    hostReleaseFullScreen(context);
+    if (currentContext == context) {
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+        currentContext = nullptr;
+    }
+    SDL_GL_DeleteContext(context->gl);
+    // The full-screen surface exists only for its context.
+    if (context->home->fullScreenSurface) hostDestroyWindow(context->home);
+    delete context;
+}
+
+void hostSetDrawable(HostGLContext *context, HostWindow *window) {
+    if (!context) return;
+    if (context->drawable != window) hostReleaseFullScreen(context);
+    context->drawable = window;
+    if (currentContext == context) hostMakeCurrent(context);
+}
+
+bool hostMakeCurrent(HostGLContext *context) {
+    if (!context) {
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+        currentContext = nullptr;
+        return true;
+    }
+    if (SDL_GL_MakeCurrent(drawingWindow(context), context->gl) != 0) return false;
+    currentContext = context;
+    hostBindScaledPicture(context);
+    return true;
+}
+
+void hostUpdateContext(HostGLContext *context) {
+    if (context && currentContext == context) hostMakeCurrent(context);
+}
+
+void hostSetSwapInterval(HostGLContext *context, int interval) {
+    if (context && currentContext == context) SDL_GL_SetSwapInterval(interval);
+}
+
+void hostSwapBuffers(HostGLContext *context) {
+    if (!context) return;
+    if (context->picture.active && context->drawable)
+        hostPresentScaledPicture(context);
+    else
+        SDL_GL_SwapWindow(drawingWindow(context));
+}
+
+bool hostOpenGLPresent() {
+    if (SDL_GL_LoadLibrary(nullptr) != 0) return false;
+    SDL_GL_UnloadLibrary();
+    return true;
+}

@@ -1,0 +1,50 @@
+// The game's windows and their OpenGL contexts: opening the video service, creating,
+// titling, raising and closing a window, contexts that share their textures, making one
+// current, the swap interval and the swap. Full screen is in HostFullScreen.h.
+#pragma once
+
+#include <cstddef>
+
+struct HostWindow;
+struct HostGLContext;
+
+// Starts the video service; false (with the reason in error) when no display can be opened.
+bool hostVideoOpen(char *error, size_t errorSize);
+void hostVideoClose();
+
+// The main display's size and its desktop colour depth in bits per pixel.
+void hostScreenSize(int *width, int *height);
+int hostDesktopDepth();
+
+// A visible OpenGL-capable window whose content area has the given screen rectangle.
+// Null when none can be made.
+HostWindow *hostCreateWindow(int left, int top, int width, int height, int depth, bool depthBuffer);
+void hostDestroyWindow(HostWindow *window);
+void hostSetWindowTitle(HostWindow *window, const char *title);
+// Shows the window, puts it in front of the others and gives it the keyboard.
+void hostBringToFront(HostWindow *window);
+// Takes the window out of the minimised state.
+void hostRestoreWindow(HostWindow *window);
+// True while the program (this window or its full-screen picture) has the keyboard focus.
+bool hostWindowHighlighted(HostWindow *window);
+// Screen position of the top-left pixel of the window's content area.
+void hostWindowOrigin(HostWindow *window, int *x, int *y);
+
+// A context that draws into the window, sharing textures and other objects with
+// shareWith (may be null). Null when the window's pixel format allows no context.
+HostGLContext *hostCreateGLContext(HostWindow *window, HostGLContext *shareWith);
+void hostDestroyGLContext(HostGLContext *context);
+// Attaches the context to a window, or detaches it (null). Detaching a full-screen
+// context gives the display back its desktop mode.
+void hostSetDrawable(HostGLContext *context, HostWindow *window);
+// Makes the context current for drawing (null: none). False on failure.
+bool hostMakeCurrent(HostGLContext *context);
+// Makes the context take notice of a changed drawable.
+void hostUpdateContext(HostGLContext *context);
+// 1: swaps wait for the display's vertical retrace; 0: they do not.
+void hostSetSwapInterval(HostGLContext *context, int interval);
+// Presents what was drawn since the last swap.
+void hostSwapBuffers(HostGLContext *context);
+
+// True when an OpenGL library can be loaded at all.
+bool hostOpenGLPresent();

@@ -1,0 +1,106 @@
+#include "KMiscTools.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "HostClock.h"
+#include "HostLaunch.h"
+#include "HostMessageBox.h"
+#include "HostPaths.h"
+#include "KWindow.h"
+
+char KMiscTools::currentAppPath[260] = "";
+char KMiscTools::currentFilePath[260] = "";
+bool KMiscTools::_inPackage = false;
+
+static char filePathBuffer[260];
+static char userFolderBuffer[520];
+
+void noprintf(const char *, ...) {}
+
+void KMiscTools::initMiscTools() {
+    if (currentFilePath[0] != '\0') return;
+    // The package is the folder that holds the executable; the folder beside it holds that.
+    char exe[4096];
+    if (!hostExecutablePath(exe, sizeof exe)) return;
+    char *slash = strrchr(exe, '/');
+    if (!slash) return;
+    *slash = '\0';
+    // A path that does not fit is left out entirely rather than cut, so that no file is
+    // ever looked for in a wrong folder.
+    if (strlen(exe) >= sizeof currentAppPath) return;
+    snprintf(currentAppPath, sizeof currentAppPath, "%s", exe);
+    slash = strrchr(exe, '/');
+    if (slash == exe)
+        slash[1] = '\0';
+    else if (slash)
+        *slash = '\0';
+    snprintf(currentFilePath, sizeof currentFilePath, "%s", exe);
+}
+
+void KMiscTools::setFileSource(bool inPackage) {
+    _inPackage = inPackage;
+}
+
+// Appends text to the path buffer; what does not fit is cut off.
+static void appendToPath(size_t &used, const char *text) {
+    while (*text && used + 1 < sizeof filePathBuffer) filePathBuffer[used++] = *text++;
+    filePathBuffer[used] = '\0';
+}
+
+char *KMiscTools::makeFilePath(const char *name) {
+    if (name[0] == '\\') name++;
+    size_t used = 0;
+    filePathBuffer[0] = '\0';
+    if (name[0] != '/') {
+        appendToPath(used, _inPackage ? currentAppPath : currentFilePath);
+        appendToPath(used, _inPackage ? "/Contents/Resources/" : "/");
+    }
+    appendToPath(used, name);
+    for (char *c = filePathBuffer; *c; c++)
+        if (*c == '\\') *c = '/';
+    return filePathBuffer;
+}
+
+const char *KMiscTools::getUserFolder() {
+    if (!hostHomeFolder(userFolderBuffer, sizeof userFolderBuffer)) return nullptr;
+    return userFolderBuffer;
+}
+
+uint32_t KMiscTools::getMilliseconds() {
+    return static_cast<uint32_t>(hostMicroseconds()) / 1000u;
+}
+
+void KMiscTools::pause(long ms, bool processEvents) {
+    uint32_t start = getMilliseconds();
+    for (;;) {
+        int32_t elapsed = static_cast<int32_t>(getMilliseconds() - start);
+        if (elapsed < 0) return;  // the clock wrapped
+        if (processEvents) KWindow::processEvents();
+        if (elapsed >= ms) return;
+        // Sleep a little between turns so the wait does not keep a core busy.
+        hostSleepMicroseconds(elapsed + 1 >= ms ? 500 : 1000);
+    }
+}
+
+long KMiscTools::launchFile(const char *path, bool) {
+    return hostLaunchFile(path);
+}
+
+long KMiscTools::launchURL(const char *url, bool) {
+    if (!url) return 0;
+    return hostLaunchURL(url);
+}
+
+long KMiscTools::messageBox(const char *text, const char *title) {
+    // The box shows at most 255 characters of each, as the alert always did.
+    char shortText[256], shortTitle[256];
+    snprintf(shortText, sizeof shortText, "%s", text ? text : "");
+    snprintf(shortTitle, sizeof shortTitle, "%s", title ? title : "");
+    return hostMessageBox(shortText, shortTitle);
+}
+
+short KMiscTools::flipShort(short v) {
+    uint16_t u = static_cast<uint16_t>(v);
+    return static_cast<short>(static_cast<uint16_t>((u << 8) | (u >> 8)));
+}

@@ -1,0 +1,294 @@
+// The game window's life, the end of every frame and the event pump.
+#include "KWindow.h"
+
+#include <GL/gl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "HostClock.h"
+#include "HostEvents.h"
+#include "HostFullScreen.h"
+#include "HostGamma.h"
+#include "HostVideo.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KMiscTools.h"
+
+short KWindow::_windowWidth = 0;
+short KWindow::_windowHeight = 0;
+short KWindow::_windowDepth = 0;
+char KWindow::_windowName[256] = "";
+HostWindow *KWindow::_hwnd = nullptr;
+bool KWindow::_fullscreen = false;
+bool KWindow::_quit = false;
+bool KWindow::_minimized = false;
+bool KWindow::_use3D = false;
+bool KWindow::hasRectangleText = false;
+HostGLContext *KWindow::_openGLContextWindow = nullptr;
+HostGLContext *KWindow::_openGLContextFullScreen = nullptr;
+HostGLContext *KWindow::_activeGLContext = nullptr;
+short KWindow::_aglFSWidth = 0;
+short KWindow::_aglFSHeight = 0;
+short KWindow::_aglFSFrequency = 0;
+float KWindow::_redTable[256];
+float KWindow::_greenTable[256];
+float KWindow::_blueTable[256];
+float KWindow::_gamma = 1.0f;
+uint32_t KWindow::_maxFrameTime = 15;
+uint32_t KWindow::_lastFlipTime = 0;
+KWindowZumCallback KWindow::_zumCallback = nullptr;
+KWindowUserCallback KWindow::_userCallback = nullptr;
+
+KWindow::KWindow() {
+    // A game without a screen cannot do anything useful: say so plainly and stop.
+    char reason[256] = "";
+    if (!hostVideoOpen(reason, sizeof reason)) {
+        fprintf(stderr, "Zimzam cannot start: no display could be opened (%s).\n", reason);
+        exit(EXIT_FAILURE);
+    }
+    hostGetGammaRamps(_redTable, _greenTable, _blueTable);
+    _fullscreen = false;
+    _quit = false;
+    _use3D = false;
+    _userCallback = nullptr;
+    _zumCallback = nullptr;
+}
+
+KWindow::~KWindow() {
+    _userCallback = nullptr;
+    _zumCallback = nullptr;
+    KInput::closeHID();
+    if (_fullscreen) fadeDisplayOut();
+    hostMakeCurrent(nullptr);
+    _activeGLContext = nullptr;
+    if (_openGLContextWindow) {
+        hostSetDrawable(_openGLContextWindow, nullptr);
+        hostDestroyGLContext(_openGLContextWindow);
+        _openGLContextWindow = nullptr;
+    }
+    if (_openGLContextFullScreen) {
+        hostSetDrawable(_openGLContextFullScreen, nullptr);
+        hostDestroyGLContext(_openGLContextFullScreen);
+        _openGLContextFullScreen = nullptr;
+    }
+    hostSetGammaRamps(_redTable, _greenTable, _blueTable);
+    KInput::showPointer();
+    _fullscreen = false;
+    _quit = false;
+    _use3D = false;
+    _userCallback = nullptr;
+    if (_hwnd) {
+        hostDestroyWindow(_hwnd);
+        _hwnd = nullptr;
+    }
+    hostVideoClose();
+}
+
+bool KWindow::createGameWindow(short width, short height, short depth, bool windowed, const char *title) {
+    snprintf(_windowName, sizeof _windowName, "%s", title ? title : "");
+    int screenWidth = 0, screenHeight = 0;
+    hostScreenSize(&screenWidth, &screenHeight);
+    _windowWidth = width;
+    _windowHeight = height;
+    _windowDepth = depth;
+    KMiscTools::initMiscTools();
+
+    // The desktop's own depth is left alone; it only stands in when none was asked for.
+    if (depth <= 0) depth = static_cast<short>(hostDesktopDepth());
+    if (depth < 0) depth = 16;
+
+    _fullscreen = false;
+    if (!windowed) {
+        _hwnd = nullptr;
+        _fullscreen = true;
+        KInput::initInput(nullptr);
+        return SwitchToResolution(width, height, depth);
+    }
+
+    int left = (screenWidth - width) / 2;
+    int top = (screenHeight - height) / 2;
+    _hwnd = hostCreateWindow(left, top, width, height, depth, _use3D);
+    if (!_hwnd) return false;
+    hostBringToFront(_hwnd);
+    setTitle(_windowName);
+    KInput::initInput(_hwnd);
+
+    _openGLContextWindow = hostCreateGLContext(_hwnd, _openGLContextFullScreen);
+    if (!_openGLContextWindow) return false;
+    hostSetDrawable(_openGLContextWindow, _hwnd);
+    hostMakeCurrent(_openGLContextWindow);
+    _activeGLContext = _openGLContextWindow;
+
+    KGraphic::setScreenSize(width, height, depth);
+    detectCaps();
+    return true;
+}
+
+void KWindow::detectCaps() {
+    const char *extensions = reinterpret_cast<const char *>(glGetString(GL_EXTENSIONS));
+    if (!extensions) return;
+    if (strstr(extensions, "GL_EXT_texture_rectangle") || strstr(extensions, "GL_NV_texture_rectangle"))
+        hasRectangleText = true;
+}
+
+bool KWindow::getRectangleTexCap() {
+    return hasRectangleText;
+}
+
+// Shows the system pointer while it is outside the drawing area and hides it again as
+// soon as it comes back (the game draws its own pointer there).
+static void applyPointerRule() {
+    short x = KInput::getMouseX();
+    short y = KInput::getMouseY();
+    if (x < 0 || y < 0 || x > KWindow::_windowWidth || y > KWindow::_windowHeight) {
+        if (!KInput::_cursorVisibility) KInput::showPointer();
+        KInput::_cursorVisibility = false;
+    } else if (!KInput::_cursorVisibility) {
+        KInput::hidePointer();
+    }
+}
+
+// Sleeps a little between two turns of a waiting loop, so waiting does not keep a core busy.
+static void restBetweenPumps() {
+    hostSleepMicroseconds(1000);
+}
+
+void KWindow::flipBackBuffer(bool waitForFocus) {
+    applyPointerRule();
+    hostMakeCurrent(_activeGLContext);
+    if (_maxFrameTime != 0) hostSetSwapInterval(_activeGLContext, 1);
+    uint32_t t0 = KMiscTools::getMilliseconds();
+    if (_gamma < 1.0f) doGammaAdjustment();
+    hostSwapBuffers(_activeGLContext);
+    processEvents();
+
+    if (_maxFrameTime != 0) {
+        if (t0 - _lastFlipTime <= _maxFrameTime) {
+            for (;;) {
+                uint32_t d = KMiscTools::getMilliseconds() - _lastFlipTime;
+                processEvents();
+                if (d >= _maxFrameTime) break;
+                restBetweenPumps();
+            }
+        }
+        _lastFlipTime = KMiscTools::getMilliseconds();
+    }
+
+    if (!_hwnd || hostWindowHighlighted(_hwnd) || !waitForFocus) return;
+    // In the background the game stands still until it is brought back or asked to quit.
+    for (;;) {
+        processEvents();
+        if (hostWindowHighlighted(_hwnd) || isQuit()) return;
+        restBetweenPumps();
+    }
+}
+
+// Command+Q, and the desktop's usual Ctrl+Q, both quit.
+static bool quitKeysHeld() {
+    bool modifier = KInput::isPressed(K_KEY_COMMAND) || KInput::isPressed(K_KEY_LCONTROL) ||
+                    KInput::isPressed(K_KEY_RCONTROL);
+    return modifier && KWindow::hasFocus() && KInput::isPressed(K_KEY_Q);
+}
+
+// A quick tap of the quit keys can go down and up between two pumps; the key event
+// itself still tells.
+static bool isQuitKeyEvent(const EventRecord &event) {
+    if (event.what != keyDown && event.what != autoKey) return false;
+    uint16_t keyCode = static_cast<uint16_t>((event.message & 0xFF00) >> 8);
+    return keyCode == KeyboardLayout[K_KEY_Q].virtualKeyCode && (event.modifiers & (cmdKey | controlKey));
+}
+
+void KWindow::processEvents() {
+    if (quitKeysHeld()) _quit = true;
+    EventRecord event;
+    if (!hostNextEvent(&event)) return;
+    if (isQuitKeyEvent(event)) _quit = true;
+    DoEvent(&event);
+}
+
+static int32_t engineCode(uint16_t kind) {
+    switch (kind) {
+    case nullEvent: return 1;
+    case mouseDown: return 3;
+    case mouseUp: return 2;
+    case keyDown: return 5;
+    case keyUp: return 7;
+    case autoKey: return 5;
+    default: return 0;
+    }
+}
+
+static bool callZumHook(const EventRecord *event, int32_t code) {
+    KEvent record = {};
+    record.type = code;
+    record.mouseX = KInput::getMouseX();
+    record.mouseY = KInput::getMouseY();
+    record.charCode = static_cast<uint8_t>(event->message & 0xFF);
+    record.keyCode = static_cast<int32_t>(event->message & 0xFF00);
+    record.kind = event->what;
+    return KWindow::_zumCallback(&record);
+}
+
+void KWindow::DoEvent(EventRecord *event) {
+    if (_userCallback && !_userCallback(event)) return;
+    if (_zumCallback) {
+        if (!callZumHook(event, engineCode(event->what))) return;
+        if (event->what == keyDown && !callZumHook(event, 6)) return;
+    }
+    switch (event->what) {
+    case mouseDown:
+        utiliser(event);
+        break;
+    case osEvt:
+        if (((event->message >> 24) & 0xFF) & suspendResumeMessage) {
+            if (event->message & resumeFlag)
+                restore();
+            else
+                _minimized = true;  // minimised: the next resume brings the game back
+        }
+        break;
+    case kHighLevelEvent:
+        if (event->message == kQuitRequest) _quit = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void KWindow::utiliser(EventRecord *event) {
+    // The window manager moves the window and there is no menu bar, so only the close
+    // box is left to the game.
+    if (event->part == inGoAway) _quit = true;
+}
+
+bool KWindow::isQuit() {
+    return _quit;
+}
+
+void KWindow::terminate() {
+    _quit = true;
+}
+
+bool KWindow::hasFocus() {
+    return !_hwnd || hostWindowHighlighted(_hwnd);
+}
+
+void KWindow::restore() {
+    if (!_minimized) return;
+    _minimized = false;
+    if (_hwnd && !_fullscreen) {
+        hostRestoreWindow(_hwnd);
+        hostBringToFront(_hwnd);
+    } else if (_fullscreen && _openGLContextFullScreen) {
+        hostSetFullScreen(_openGLContextFullScreen, _windowWidth, _windowHeight, _aglFSFrequency);
+        hostMakeCurrent(_activeGLContext);
+        hostUpdateContext(_activeGLContext);
+    }
+}
+
+void KWindow::setTitle(const char *title) {
+    if (!_hwnd) return;
+    if (title != _windowName) snprintf(_windowName, sizeof _windowName, "%s", title ? title : "");
+    hostSetWindowTitle(_hwnd, _windowName);
+}

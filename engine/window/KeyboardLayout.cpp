@@ -1,0 +1,30 @@
+// The engine's 93 keys and the virtual key code of each one's position on a US keyboard.
+#include "KInput.h"
+
+const KeyboardLayoutEntry KeyboardLayout[93] = {
+    {K_KEY_LEFT, 0x7B}, {K_KEY_UP, 0x7E}, {K_KEY_DOWN, 0x7D}, {K_KEY_RIGHT, 0x7C},
+    {K_KEY_SPACE, 0x31}, {K_KEY_LSHIFT, 0x38}, {K_KEY_RSHIFT, 0x3C}, {K_KEY_RETURN, 0x24},
+    {K_KEY_RCONTROL, 0x3E}, {K_KEY_LCONTROL, 0x3B},
+    {K_KEY_F1, 0x7A}, {K_KEY_F2, 0x78}, {K_KEY_F3, 0x63}, {K_KEY_F4, 0x76}, {K_KEY_F5, 0x60},
+    {K_KEY_F6, 0x61}, {K_KEY_F7, 0x62}, {K_KEY_F8, 0x64}, {K_KEY_F9, 0x65}, {K_KEY_F10, 0x6D},
+    {K_KEY_F11, 0x67}, {K_KEY_F12, 0x6F},
+    {K_KEY_BACKSPACE, 0x33}, {K_KEY_TAB, 0x30}, {K_KEY_ESCAPE, 0x35},
+    {K_KEY_A, 0x00}, {K_KEY_B, 0x0B}, {K_KEY_C, 0x08}, {K_KEY_D, 0x02}, {K_KEY_E, 0x0E},
+    {K_KEY_F, 0x03}, {K_KEY_G, 0x05}, {K_KEY_H, 0x04}, {K_KEY_I, 0x22}, {K_KEY_J, 0x26},
+    {K_KEY_K, 0x28}, {K_KEY_L, 0x25}, {K_KEY_M, 0x2E}, {K_KEY_N, 0x2D}, {K_KEY_O, 0x1F},
+    {K_KEY_P, 0x23}, {K_KEY_Q, 0x0C}, {K_KEY_R, 0x0F}, {K_KEY_S, 0x01}, {K_KEY_T, 0x11},
+    {K_KEY_U, 0x20}, {K_KEY_V, 0x09}, {K_KEY_W, 0x0D}, {K_KEY_X, 0x07}, {K_KEY_Y, 0x10},
+    {K_KEY_Z, 0x06},
+    {K_KEY_0, 0x1D}, {K_KEY_1, 0x12}, {K_KEY_2, 0x13}, {K_KEY_3, 0x14}, {K_KEY_4, 0x15},
+    {K_KEY_5, 0x17}, {K_KEY_6, 0x16}, {K_KEY_7, 0x1A}, {K_KEY_8, 0x1C}, {K_KEY_9, 0x19},
+    {K_KEY_PAD0, 0x52}, {K_KEY_PAD1, 0x53}, {K_KEY_PAD2, 0x54}, {K_KEY_PAD3, 0x55},
+    {K_KEY_PAD4, 0x56}, {K_KEY_PAD5, 0x57}, {K_KEY_PAD6, 0x58}, {K_KEY_PAD7, 0x59},
+    {K_KEY_PAD8, 0x5B}, {K_KEY_PAD9, 0x5C},
+    {K_KEY_PADMULTIPLY, 0x43}, {K_KEY_PADPLUS, 0x45}, {K_KEY_PADMINUS, 0x4E},
+    {K_KEY_PADDECIMAL, 0x41}, {K_KEY_PADDIVIDE, 0x4B}, {K_KEY_PADCLEAR, 0x47},
+    {K_KEY_COMMAND, 0x37}, {K_KEY_LOPTION, 0x3A}, {K_KEY_ROPTION, 0x3D}, {K_KEY_CAPSLOCK, 0x39},
+    {K_KEY_F14, 0x6B},
+    {K_KEY_SEMICOLON, 0x29}, {K_KEY_EQUAL, 0x18}, {K_KEY_COMMA, 0x2B}, {K_KEY_MINUS, 0x1B},
+    {K_KEY_PERIOD, 0x2F}, {K_KEY_SLASH, 0x2C}, {K_KEY_GRAVE, 0x32}, {K_KEY_LBRACKET, 0x21},
+    {K_KEY_BACKSLASH, 0x2A}, {K_KEY_RBRACKET, 0x1E}, {K_KEY_QUOTE, 0x27},
+};
