@@ -11,6 +11,7 @@
 
 #include "BuiltMonsters.h"
 #include "GameObjects.h"
+#include "GraphicsDriver.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
@@ -38,6 +39,7 @@ protected:
         KMiscTools::setFileSource(true);
         gameWindow = new KWindow();
         ASSERT_TRUE(KWindow::createGameWindow(640, 480, 16, true, "Zimzam"));
+        testsupport::keepGraphicsDriverLoaded();
         KWindow::_maxFrameTime = 0;
         resetMonsters();
         currentAlien = 1;
