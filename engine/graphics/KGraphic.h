@@ -8,6 +8,9 @@ class KGraphic {
 public:
     KGraphic();
     ~KGraphic();
+    // A picture owns its texture: copies would free it twice.
+    KGraphic(const KGraphic &) = delete;
+    KGraphic &operator=(const KGraphic &) = delete;
 
     bool loadPicture(const char *path, bool alpha, bool exact);
     void freePicture();
@@ -25,6 +28,13 @@ public:
                          float angle, float zoom, float alpha, bool flipX = false, bool flipY = false);
     void GenericBlit(float x1, float y1, float x2, float y2, short destX, short top, bool flipX, bool flipY);
 
+    // The steps of a load: decode the file into the offscreen image, turn that into the
+    // intermediate image (a 32-bit TGA in memory, rows from the bottom), then the texture.
+    unsigned char *LoadGeneric(char *path);
+    bool LoadQuicktimeBitmap(char *path);
+    bool CreateBitmap(short width, short height);
+    void QTDeleteBitmap();
+
     static void setScreenSize(short width, short height, short depth);
     static void setClearColor(float r, float g, float b, float a);
     static void setWorldView(float x, float y, float angle, float zoom, bool clear);
@@ -36,4 +46,32 @@ public:
     static int32_t videoMemory;
     static bool _graphicQuality;
     static int32_t _oldBindedText;
+
+    // Larger pictures are refused before any pixel memory is spent on them.
+    static constexpr int kMaxPictureSide = 8192;
+
+private:
+    // The decoder's 32-bit image: bytes alpha, red, green, blue, top row first.
+    struct OffscreenImage {
+        uint8_t *pixels;
+        int32_t rowBytes;
+        short width, height;
+    };
+
+    // Texture creation around the caller's filling of the staging texels.
+    bool beginTexture(int width, int height);
+    void finishTexture(bool alpha, bool exact);
+    void bindTexture();
+    void drawQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2,
+                  bool flipX, bool flipY);
+
+    uint32_t _textureName;
+    unsigned char *_stagingPixels;
+    uint16_t _blendSource, _blendDest;
+    uint32_t _textureTarget;
+    OffscreenImage *_offscreenImage;
+    float _textureSide;
+    float _width, _height;
+    float _textureWidth, _textureHeight;
+    int32_t _videoBytes;  // what this picture added to videoMemory
 };

@@ -6,8 +6,8 @@
 #include "HostKeyMap.h"
 #include "HostVideo.h"
 
-// SDL keeps the pointer, button and key state from the news it has read; reading the
-// news first makes every answer current. Events stay queued for the event pump.
+// SDL keeps the pointer and button state from the news it has read; reading the news
+// first makes the answer current. Events stay queued for the event pump.
 static void readNews() {
     SDL_PumpEvents();
 }
@@ -31,7 +31,7 @@ bool hostLeftButtonDown() {
 bool hostKeyDown(uint16_t keyCode) {
     int scancode = hostScancodeForKeyCode(keyCode);
     if (scancode == SDL_SCANCODE_UNKNOWN) return false;
-    readNews();
+    // Keys come with the news every event pump reads, which every frame turns many times.
     int count = 0;
     const Uint8 *state = SDL_GetKeyboardState(&count);
     return scancode < count && state[scancode] != 0;

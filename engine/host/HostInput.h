@@ -14,7 +14,7 @@ void hostPointerPosition(HostWindow *window, int *x, int *y);
 // True while the primary mouse button is down.
 bool hostLeftButtonDown();
 
-// True while the key of the given virtual key code is held (as of the last event pump).
+// True while the key of the given virtual key code is held, as of the last event pump.
 bool hostKeyDown(uint16_t keyCode);
 
 void hostShowPointer();

@@ -86,7 +86,7 @@ KWindow::~KWindow() {
 }
 
 bool KWindow::createGameWindow(short width, short height, short depth, bool windowed, const char *title) {
-    snprintf(_windowName, sizeof _windowName, "%s", title ? title : "");
+    if (title != _windowName) snprintf(_windowName, sizeof _windowName, "%s", title ? title : "");
     int screenWidth = 0, screenHeight = 0;
     hostScreenSize(&screenWidth, &screenHeight);
     _windowWidth = width;
@@ -186,9 +186,10 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
 
 // Command+Q, and the desktop's usual Ctrl+Q, both quit.
 static bool quitKeysHeld() {
+    if (!KInput::isPressed(K_KEY_Q)) return false;
     bool modifier = KInput::isPressed(K_KEY_COMMAND) || KInput::isPressed(K_KEY_LCONTROL) ||
                     KInput::isPressed(K_KEY_RCONTROL);
-    return modifier && KWindow::hasFocus() && KInput::isPressed(K_KEY_Q);
+    return modifier && KWindow::hasFocus();
 }
 
 // A quick tap of the quit keys can go down and up between two pumps; the key event

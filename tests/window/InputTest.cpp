@@ -1,6 +1,7 @@
 #include <set>
 
 #include "HostKeyMap.h"
+#include "KGamepad.h"
 #include "KInput.h"
 #include "WindowFixture.h"
 
@@ -128,6 +129,14 @@ TEST_F(GameWindowTest, LeftButtonIsReadLive) {
     EXPECT_TRUE(KInput::getLeftButtonState());
     xdotool("mouseup 1");
     EXPECT_FALSE(KInput::getLeftButtonState());
+}
+
+TEST_F(GameWindowTest, WithoutGamepadsNothingIsOpened) {
+    EXPECT_STREQ(gamepadSlots[0].gProduct, "None Found");
+    EXPECT_STREQ(gamepadSlots[1].gProduct, "None Found");
+    EXPECT_EQ(gamepadSlots[0].gButtonCount, 0);
+    EXPECT_FALSE(gamepadSlots[0].opened);
+    EXPECT_EQ(findGamepads(), -1);
 }
 
 }  // namespace

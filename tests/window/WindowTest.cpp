@@ -183,3 +183,35 @@ TEST_F(GameWindowTest, DetectsRectangleTextures) {
 }
 
 }  // namespace
+
+namespace {
+
+Uint32 askToQuit(Uint32, void *) {
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+}
+
+TEST_F(GameWindowTest, InTheBackgroundTheFrameWaitsForFocusOrQuit) {
+    // Another window takes the keyboard.
+    SDL_Window *other = SDL_CreateWindow("other", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
+    SDL_RaiseWindow(other);
+    SDL_SetWindowInputFocus(other);
+    for (int i = 0; i < 200 && KWindow::hasFocus(); i++) pumpFor(10);
+    ASSERT_FALSE(KWindow::hasFocus());
+
+    uint64_t start = hostMicroseconds();
+    KWindow::flipBackBuffer(false);
+    EXPECT_LT(hostMicroseconds() - start, 200000u);
+
+    SDL_TimerID timer = SDL_AddTimer(300, askToQuit, nullptr);
+    start = hostMicroseconds();
+    KWindow::flipBackBuffer(true);
+    EXPECT_GE(hostMicroseconds() - start, 290000u);
+    EXPECT_TRUE(KWindow::isQuit());
+    SDL_RemoveTimer(timer);
+    SDL_DestroyWindow(other);
+}
+
+}  // namespace

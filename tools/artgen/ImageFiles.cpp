@@ -36,7 +36,7 @@ void writeTga(const Canvas &canvas, const std::string &path) {
     out.push_back(0);  // no image id
     out.push_back(0);  // no colour map
     out.push_back(2);  // uncompressed true colour
-    for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map spec
+    for (int i = 0; i < 5; ++i) out.push_back(0);  // no colour map entries
     put16(out, 0);  // x origin
     put16(out, 0);  // y origin
     put16(out, w);

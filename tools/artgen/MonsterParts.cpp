@@ -272,13 +272,13 @@ void nose(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         setColour(cr, outlineOf(k.body));
         cairo_fill(cr);
         break;
-    case 2:  // a long wiggly nose
-        cairo_move_to(cr, 6, cy - 8);
-        cairo_curve_to(cr, w * 0.4, cy - 14, w * 0.6, cy - 2, w - 10, cy - 6);
-        cairo_curve_to(cr, w - 2, cy - 6, w - 2, cy + 8, w - 10, cy + 6);
-        cairo_curve_to(cr, w * 0.6, cy + 10, w * 0.4, cy + 2, 6, cy + 8);
-        cairo_close_path(cr);
+    case 2:  // a long bendy nose with a round tip
+        cairo_move_to(cr, 8, cy + 2);
+        cairo_curve_to(cr, w * 0.35, cy - 8, w * 0.55, cy + 8, w - 16, cy - 1);
+        tube(cr, k.accent, 11, 17);
+        ellipsePath(cr, w - 13, cy - 1, 10, 10);
         shade(cr, k.accent, L);
+        gloss(cr, w - 20, cy - 9, 8, 5, 0.8);
         break;
     case 3:  // a small round triangle
         cairo_move_to(cr, cx, 4);
@@ -581,15 +581,26 @@ void tail(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         shade(cr, k.accent, 2.5);
         break;
     }
-    case 3:  // a fish tail
-        cairo_move_to(cr, cx, h - 4);
-        cairo_curve_to(cr, cx - 6, h * 0.6, cx - 4, h * 0.45, cx, h * 0.38);
-        cairo_curve_to(cr, cx - 20, h * 0.2, cx - 18, h * 0.05, cx - 16, 4);
-        cairo_curve_to(cr, cx - 4, h * 0.16, cx + 4, h * 0.16, cx + 16, 4);
-        cairo_curve_to(cr, cx + 18, h * 0.05, cx + 20, h * 0.2, cx, h * 0.38);
-        cairo_curve_to(cr, cx + 4, h * 0.45, cx + 6, h * 0.6, cx, h - 4);
+    case 3:  // a mermaid's tail: a tapering body and a wide fin
+        cairo_move_to(cr, cx - 12, h - 2);
+        cairo_curve_to(cr, cx - 14, h * 0.7, cx - 6, h * 0.5, cx - 2, h * 0.36);
+        cairo_line_to(cr, cx + 2, h * 0.36);
+        cairo_curve_to(cr, cx + 6, h * 0.5, cx + 14, h * 0.7, cx + 12, h - 2);
+        cairo_close_path(cr);
+        shade(cr, k.body, L);
+        cairo_move_to(cr, cx, h * 0.4);
+        cairo_curve_to(cr, cx - 12, h * 0.3, cx - 22, h * 0.2, cx - 20, 4);
+        cairo_curve_to(cr, cx - 10, h * 0.12, cx - 4, h * 0.16, cx, h * 0.22);
+        cairo_curve_to(cr, cx + 4, h * 0.16, cx + 10, h * 0.12, cx + 20, 4);
+        cairo_curve_to(cr, cx + 22, h * 0.2, cx + 12, h * 0.3, cx, h * 0.4);
         cairo_close_path(cr);
         shade(cr, k.accent, L);
+        for (int i = 0; i < 3; ++i) {
+            cairo_arc(cr, cx, h * (0.55 + i * 0.12), 6 - i, 0.2 * M_PI, 0.8 * M_PI);
+            setColour(cr, k.belly);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
         break;
     default:  // a striped tail
         cairo_move_to(cr, cx - 6, h - 4);
