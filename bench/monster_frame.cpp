@@ -17,6 +17,7 @@
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
+#include "MonsterPieces.h"
 #include "ShellGlobals.h"
 #include "WonkyMonster.h"
 
@@ -27,8 +28,30 @@ static bool xdotool(const char *arguments) {
     return system(command) == 0;
 }
 
+// Times `draw` followed by the flip over many frames; prints and returns the mean in ms.
+template <class Draw>
+static double measure(const char *what, Draw draw) {
+    const int warmUp = 100, frames = 2000;
+    std::vector<double> times;
+    for (int f = 0; f < warmUp + frames; f++) {
+        auto start = std::chrono::steady_clock::now();
+        draw();
+        flipScreen();
+        auto end = std::chrono::steady_clock::now();
+        if (f >= warmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times) sum += t;
+    printf("%-45s mean %.3f ms  median %.3f ms  p95 %.3f ms  (%d frames, pacing off)\n", what, sum / frames,
+           times[frames / 2], times[frames * 95 / 100], frames);
+    return sum / frames;
+}
+
 int main() {
+    // This program is not the game: take the data from the game's package.
     KMiscTools::initMiscTools();
+    snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
     KMiscTools::setFileSource(true);
     gameWindow = new KWindow();
     if (!KWindow::createGameWindow(640, 480, 16, true, "Zimzam")) {
@@ -68,25 +91,22 @@ int main() {
     inHand = active[0];
     decalX = decalY = -20;
 
-    const int warmUp = 100, frames = 2000;
-    std::vector<double> times;
-    for (int f = 0; f < warmUp + frames; f++) {
-        auto start = std::chrono::steady_clock::now();
-        drawWonkyMonsterFrame(buttons);
-        flipScreen();
-        auto end = std::chrono::steady_clock::now();
-        if (f >= warmUp) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
+    // The whole frame, and for comparison what the placed parts, the background and the
+    // flip alone cost.
+    double full = measure("whole frame, 60 parts placed, one carried", [&] { drawWonkyMonsterFrame(buttons); });
     bool stillCarried = inHand == active[0];
+    measure("the 60 placed parts and flip", [] {
+        KGraphic::setDefaultWorldView();
+        drawPieces();
+    });
+    measure("flip alone", [] { KGraphic::setDefaultWorldView(); });
+    measure("background and flip", [] {
+        KGraphic::setDefaultWorldView();
+        surf_back->blitRect(0, 0, 640, 480, 0, 0);
+    });
     xdotool("mouseup 1");
-
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double t : times) sum += t;
-    printf("monster screen frame, 60 parts placed, one carried%s, pacing off (%d frames):\n",
-           stillCarried ? "" : " (NOT carried: the button was not held)", frames);
-    printf("  mean %.3f ms  median %.3f ms  p95 %.3f ms  max %.3f ms\n", sum / frames, times[frames / 2],
-           times[frames * 95 / 100], times.back());
+    if (!stillCarried) printf("the part was NOT carried: the button was not held\n");
+    printf("target: at most 2 ms a frame; measured %.3f ms\n", full);
 
     deleteAndClear(buttons);
     deleteAndClear(surf_back);
