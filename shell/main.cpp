@@ -1,28 +1,18 @@
-// The program's entry: sets up the paths, opens the game window and runs frames until
-// the player quits, then releases everything in order.
-#include "KGraphic.h"
-#include "KInput.h"
+// Zimzam: a picture menu leading to two creative activities for young children.
+
 #include "KMiscTools.h"
-#include "KWindow.h"
-#include "ShellGlobals.h"
+#include "MainLoop.h"
+#include "Splash.h"
 
 int main(int, char **) {
     KMiscTools::initMiscTools();
+    // Every data file comes from the package's resources.
     KMiscTools::setFileSource(true);
-
-    gameWindow = new KWindow();
-    KWindow::createGameWindow(640, 480, 16, true, "Zimzam");
-    KInput::hidePointer();
-
-    KGraphic::setClearColor(0, 0, 0, 1);
-    while (!KWindow::isQuit()) {
-        KGraphic::setDefaultWorldView();
-        KGraphic::setWorldView(0, 0, 0, 1, true);
-        KWindow::flipBackBuffer(true);
-    }
-
-    KInput::showPointer();
-    delete gameWindow;
-    gameWindow = nullptr;
+    // The start-up dialog is not there yet: the game goes on as if Play had been chosen.
+    openGameWindow();
+    doSplash();
+    loadSharedObjects();
+    runMenuLoop();
+    shutDownGame();
     return 0;
 }

@@ -12,10 +12,25 @@ static void readNews() {
     SDL_PumpEvents();
 }
 
+// SDL refreshes its screen-wide pointer position only when the X server reports raw
+// device motion, which a pointer moved by another program (a remote desktop, a test
+// driver) never brings. Over one of our windows every motion event carries the position,
+// so there it is taken from the window.
+static void screenPointer(int *x, int *y) {
+    SDL_GetGlobalMouseState(x, y);
+    SDL_Window *over = SDL_GetMouseFocus();
+    if (!over) return;
+    int wx = 0, wy = 0, mx = 0, my = 0;
+    SDL_GetWindowPosition(over, &wx, &wy);
+    SDL_GetMouseState(&mx, &my);
+    *x = wx + mx;
+    *y = wy + my;
+}
+
 void hostPointerPosition(HostWindow *window, int *x, int *y) {
     readNews();
     int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
+    screenPointer(&gx, &gy);
     if (hostFullScreenPointer(gx, gy, x, y)) return;
     int ox = 0, oy = 0;
     if (window) hostWindowOrigin(window, &ox, &oy);

@@ -40,10 +40,6 @@ bool hostVideoOpen(char *error, size_t errorSize) {
     return true;
 }
 
-void hostVideoClose() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 void hostScreenSize(int *width, int *height) {
     SDL_Rect bounds = {0, 0, 0, 0};
     SDL_GetDisplayBounds(0, &bounds);

@@ -9,8 +9,9 @@ struct HostWindow;
 struct HostGLContext;
 
 // Starts the video service; false (with the reason in error) when no display can be opened.
+// It stays up until the program ends: closing the display would unload the OpenGL driver
+// while pictures and sounds may still be on their way out.
 bool hostVideoOpen(char *error, size_t errorSize);
-void hostVideoClose();
 
 // The main display's size and its desktop colour depth in bits per pixel.
 void hostScreenSize(int *width, int *height);

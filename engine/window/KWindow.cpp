@@ -82,7 +82,6 @@ KWindow::~KWindow() {
         hostDestroyWindow(_hwnd);
         _hwnd = nullptr;
     }
-    hostVideoClose();
 }
 
 bool KWindow::createGameWindow(short width, short height, short depth, bool windowed, const char *title) {

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -162,6 +163,18 @@ Rgb Screenshot::at(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
+Rgb Screenshot::game(int x, int y) const {
+    int sx, sy;
+    area.toScreen(x, y, sx, sy);
+    return at(sx, sy);
+}
+
+void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
+    // Aim at the middle of the game pixel, wherever the scale puts it.
+    screenX = left + static_cast<int>(std::floor((x + 0.5) * scale));
+    screenY = top + static_cast<int>(std::floor((y + 0.5) * scale));
+}
+
 GameSession::GameSession(const GameOptions &options) {
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     startServer(options.screenWidth, options.screenHeight);
@@ -218,9 +231,23 @@ bool GameSession::findWindow() {
     std::string found;
     if (!tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) || found.empty())
         return false;
-    std::string id = found.substr(0, found.find('\n'));
-    if (id != window_) {
-        window_ = id;
+    // Full screen, the game shows on a window of its own in front of the game window;
+    // the picture is on the biggest one showing.
+    std::istringstream ids(found);
+    std::string id, best;
+    long bestArea = -1;
+    while (ids >> id) {
+        std::string text;
+        tool({"xdotool", "getwindowgeometry", "--shell", id}, &text);
+        std::map<std::string, int> v = parseShellVariables(text);
+        long windowArea = long(v["WIDTH"]) * v["HEIGHT"];
+        if (windowArea > bestArea) {
+            bestArea = windowArea;
+            best = id;
+        }
+    }
+    if (best != window_) {
+        window_ = best;
         // No window manager runs here: give the window the keyboard by hand.
         tool({"xdotool", "windowfocus", "--sync", window_});
     }
@@ -264,16 +291,9 @@ bool GameSession::isFullScreen() {
     return a.windowWidth == width && a.windowHeight == height;
 }
 
-void GameSession::mapToScreen(int x, int y, int &screenX, int &screenY) {
-    GameArea a = area();
-    // Aim at the middle of the game pixel, wherever the scale puts it.
-    screenX = a.left + static_cast<int>(std::floor((x + 0.5) * a.scale));
-    screenY = a.top + static_cast<int>(std::floor((y + 0.5) * a.scale));
-}
-
 void GameSession::moveTo(int x, int y) {
     int sx, sy;
-    mapToScreen(x, y, sx, sy);
+    area().toScreen(x, y, sx, sy);
     tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
 }
 
@@ -300,8 +320,19 @@ void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
     release();
 }
 
-void GameSession::keyDown(const std::string &key) { tool({"xdotool", "keydown", key}); }
-void GameSession::keyUp(const std::string &key) { tool({"xdotool", "keyup", key}); }
+void GameSession::keyDown(const std::string &key) { sendKey(key, true); }
+void GameSession::keyUp(const std::string &key) { sendKey(key, false); }
+
+void GameSession::sendKey(const std::string &key, bool down) {
+    // Straight through XTest: xdotool would add the Shift it thinks a key name needs
+    // (it presses the left Shift with Shift_R), and the game tells the two apart.
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return;
+    KeyCode code = XKeysymToKeycode(x, XStringToKeysym(key.c_str()));
+    if (code != 0) XTestFakeKeyEvent(x, code, down ? True : False, CurrentTime);
+    XSync(x, False);
+    XCloseDisplay(x);
+}
 void GameSession::key(const std::string &name) {
     keyDown(name);
     sleepMs(150);
@@ -310,6 +341,7 @@ void GameSession::key(const std::string &name) {
 
 Screenshot GameSession::grab() {
     Screenshot shot;
+    shot.area = area();
     std::string geometry;
     tool({"xdotool", "getdisplaygeometry"}, &geometry);
     sscanf(geometry.c_str(), "%d %d", &shot.width, &shot.height);
@@ -320,13 +352,7 @@ Screenshot GameSession::grab() {
     return shot;
 }
 
-Rgb GameSession::pixel(const Screenshot &shot, int x, int y) {
-    int sx, sy;
-    mapToScreen(x, y, sx, sy);
-    return shot.at(sx, sy);
-}
-
-Rgb GameSession::pixel(int x, int y) { return pixel(grab(), x, y); }
+Rgb GameSession::pixel(int x, int y) { return grab().game(x, y); }
 
 std::string GameSession::saveScreenshot(const std::string &name) {
     std::string path = artifactsDir() + "/" + name + ".png";
@@ -347,7 +373,6 @@ double GameSession::regionMatch(const std::string &dataPicture, int sourceX, int
     if (picture.width == 0) return 0.0;
 
     Screenshot shot = grab();
-    GameArea a = area();
     // Every 16th pixel of a whole screen; every 4th of a small part.
     int step = std::min(width, height) >= 160 ? 16 : 4;
     int samples = 0, matches = 0;
@@ -355,9 +380,7 @@ double GameSession::regionMatch(const std::string &dataPicture, int sourceX, int
         for (int dx = step / 4; dx < width; dx += step) {
             int px = sourceX + dx, py = sourceY + dy;
             if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
-            int sx = a.left + static_cast<int>(std::floor((x + dx + 0.5) * a.scale));
-            int sy = a.top + static_cast<int>(std::floor((y + dy + 0.5) * a.scale));
-            Rgb seen = shot.at(sx, sy);
+            Rgb seen = shot.game(x + dx, y + dy);
             const uint8_t *want = &picture.rgb[(size_t(py) * picture.width + px) * 3];
             samples++;
             // Room for a 16-bit frame buffer and filtering, not for another picture.
@@ -369,8 +392,9 @@ double GameSession::regionMatch(const std::string &dataPicture, int sourceX, int
 }
 
 bool GameSession::waitForScreen(const std::string &dataPicture, int timeoutMs) {
-    // Buttons, notes and the pointer cover part of the background.
-    return waitUntil([&] { return screenMatch(dataPicture) >= 0.75; }, timeoutMs);
+    // Buttons, notes and the pointer may cover up to half of the background; another
+    // screen matches hardly anywhere.
+    return waitUntil([&] { return screenMatch(dataPicture) >= 0.5; }, timeoutMs);
 }
 
 bool GameSession::waitUntil(const std::function<bool()> &condition, int timeoutMs) {

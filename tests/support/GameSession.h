@@ -37,14 +37,6 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
-// A picture of the whole X screen.
-struct Screenshot {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgb;  // width × height × 3
-    Rgb at(int x, int y) const;
-};
-
 // Where the game's picture sits on the X screen: its top-left pixel and the scale of one
 // game pixel (1 in a window; larger when full screen is drawn scaled up).
 struct GameArea {
@@ -53,6 +45,20 @@ struct GameArea {
     double scale = 1.0;
     int windowWidth = 0;
     int windowHeight = 0;
+    // The X screen pixel at the middle of game pixel (x, y).
+    void toScreen(int x, int y, int &screenX, int &screenY) const;
+};
+
+// A picture of the whole X screen, with where the game's picture was on it at that moment.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;  // width × height × 3
+    GameArea area;
+    // A pixel of the X screen; black outside it.
+    Rgb at(int x, int y) const;
+    // A pixel of the game's picture, in game coordinates.
+    Rgb game(int x, int y) const;
 };
 
 class GameSession {
@@ -82,20 +88,20 @@ public:
     void click(int x, int y);
     // Presses at from, moves there in steps with the button held, releases at to.
     void drag(int fromX, int fromY, int toX, int toY, int steps = 8);
-    // X key names as xdotool knows them: "Shift_L", "w", "Escape".
+    // X key names: "Shift_L", "w", "Escape", "F1". Each is one physical key, nothing added.
     void keyDown(const std::string &key);
     void keyUp(const std::string &key);
     void key(const std::string &key);
 
-    // The whole X screen, and one game pixel of it.
+    // The whole X screen, and one game pixel of it (for many pixels, grab once and use
+    // Screenshot::game).
     Screenshot grab();
     Rgb pixel(int x, int y);
-    Rgb pixel(const Screenshot &shot, int x, int y);
     // Saves the X screen as <build>/artifacts/e2e/<name>.png and returns the path.
     std::string saveScreenshot(const std::string &name);
 
-    // Waits until most of the game's picture matches a picture of the package's data
-    // folder (for example "gfx/zimzam.bmp"): that screen is showing.
+    // Waits until at least half of the game's picture matches a picture of the package's
+    // data folder (for example "gfx/zimzam.bmp"): that screen is showing.
     bool waitForScreen(const std::string &dataPicture, int timeoutMs = 30000);
     // The share (0..1) of sampled game pixels that match the data picture now.
     double screenMatch(const std::string &dataPicture);
@@ -119,8 +125,8 @@ private:
     void startGame(const GameOptions &options);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
     bool findWindow();
+    void sendKey(const std::string &key, bool down);
     bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
-    void mapToScreen(int x, int y, int &screenX, int &screenY);
 
     TempDir home_;  // the game's $HOME
     std::string display_;

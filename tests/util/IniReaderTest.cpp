@@ -28,7 +28,7 @@ private:
 };
 
 struct LookupCase {
-    const char *text;
+    std::string text;
     const char *section;
     const char *key;
     const char *string;  // "<none>" when not found
@@ -58,7 +58,7 @@ TEST(IniReader, MatchingRules) {
         // The key must come after the section's header.
         {"k=1\n[S]\nj=2\n", "S", "k", "<none>", 0},
         // A zero byte hides what follows.
-        {std::string("[S]\n\0k=1\n", 9).c_str(), "S", "k", "<none>", 0},
+        {std::string("[S]\n\0k=1\n", 9), "S", "k", "<none>", 0},
         // Values too large for 32 bits stop at the limit.
         {"[S]\nbig=99999999999\nsmall=-99999999999\n", "S", "big", "99999999999", INT32_MAX},
         {"[S]\nsmall=-99999999999\n", "S", "small", "-99999999999", INT32_MIN},

@@ -1,0 +1,23 @@
+// The glow-peg screen: one board of 32 x 21 holes, a palette of ten colours and an
+// eraser, a Clear button, F1 to F10 to flip between the ten boards, Escape to leave.
+#pragma once
+
+#include "GlidingPanels.h"
+#include "GlowPictures.h"
+
+// Runs the screen until Escape or until the window quits. The boards are read from the
+// boards file on the way in and written back on the way out.
+void doTwinkla();
+
+// One visit, in the three steps doTwinkla takes (a benchmark drives the frames itself).
+struct TwinklaVisit {
+    GlowPictures pictures;
+    GlidingPanels panels;
+    // The press that opened the screen from the menu may still be held; it must not
+    // plant a peg, so the button counts only after it has been up once.
+    bool buttonHeldOnEntry = false;
+};
+void enterTwinkla(TwinklaVisit &visit);
+// Draws and handles one frame; false when the screen is to be left.
+bool twinklaFrame(TwinklaVisit &visit);
+void leaveTwinkla(TwinklaVisit &visit);

@@ -1,0 +1,106 @@
+#include "MainLoop.h"
+
+#include "GameObjects.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KMiscTools.h"
+#include "KSound.h"
+#include "KWindow.h"
+#include "Menu.h"
+#include "Music.h"
+#include "Options.h"
+#include "Preferences.h"
+#include "Twinkla.h"
+#include "ShellGlobals.h"
+
+namespace {
+
+const char *const kIntroMusic = "data\\audio\\musicintro.ogg";
+const char *const kTwinklaMusic = "data\\audio\\game2.ogg";
+
+KSound *loadEffect(const char *name) {
+    KSound *sound = new KSound();
+    sound->loadSample(KMiscTools::makeFilePath(name), 100, false, 1);
+    return sound;
+}
+
+void drawPointer() {
+    if (!surf_mouse) return;
+    surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(),
+                              KInput::getMouseX(), KInput::getMouseY(), false, false);
+}
+
+// Left Shift with W asks for a window, with F for full screen. The preferences do not
+// follow: only the options screen changes the stored mode.
+void checkDisplayModeKeys() {
+    if (KInput::isPressed(K_KEY_W) && KInput::isPressed(K_KEY_LSHIFT)) KWindow::toggleFullScreen(false);
+    if (KInput::isPressed(K_KEY_F) && KInput::isPressed(K_KEY_LSHIFT)) KWindow::toggleFullScreen(true);
+}
+
+void dispatch(int choice) {
+    switch (choice) {
+    case kMenuTwinkla:
+        snd_click->playSample();
+        freeMenu();
+        playMusic(kTwinklaMusic);
+        doTwinkla();
+        initMenu();
+        playMusic(kIntroMusic);
+        break;
+    case kMenuQuit:
+        KWindow::terminate();
+        break;
+    case kMenuOptions:
+        snd_click->playSample();
+        freeMenu();
+        doOptions();
+        initMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void openGameWindow() {
+    loadPrefs();
+    gameWindow = new KWindow();
+    KWindow::createGameWindow(640, 480, 16, preferences.fullScreen == 0, "Zimzam");
+    KInput::hidePointer();
+}
+
+void loadSharedObjects() {
+    surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
+    KInput::hidePointer();
+    initMenu();
+    snd_click = loadEffect("data\\audio\\click.ogg");
+    snd_clear = loadEffect("data\\audio\\clear.ogg");
+    snd_clear->setVolume(50);
+    snd_cloud = loadEffect("data\\audio\\cloud.ogg");
+    playMusic(kIntroMusic);
+}
+
+void menuTurn() {
+    KGraphic::setDefaultWorldView();
+    dispatch(doMenu());
+    drawPointer();
+    checkDisplayModeKeys();
+    KWindow::flipBackBuffer(true);
+}
+
+void runMenuLoop() {
+    while (!KWindow::isQuit()) menuTurn();
+}
+
+void shutDownGame() {
+    KInput::showPointer();
+    savePrefs();
+    deleteAndClear(snd_click);
+    deleteAndClear(snd_music);
+    deleteAndClear(surf_mouse);
+    deleteAndClear(snd_cloud);
+    deleteAndClear(snd_clear);
+    freeMenu();
+    deleteAndClear(gameWindow);
+}

@@ -1,0 +1,90 @@
+#include "Menu.h"
+
+#include <cmath>
+
+#include "GameObjects.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "Preferences.h"
+
+KGraphic *surf_menu = nullptr;
+
+MenuButton gamebuttons[2] = {
+    {nullptr, nullptr, 35, 80},
+    {nullptr, nullptr, 370, 92},
+};
+
+float menuPhase = 0.0f;
+
+namespace {
+
+const char *const kButtonImages[2][2] = {
+    {"data\\gfx\\bttwinkla.tga", "data\\gfx\\bttwinklaon.tga"},
+    {"data\\gfx\\btmonster.tga", "data\\gfx\\btmonsteron.tga"},
+};
+const int kButtonChoices[2] = {kMenuTwinkla, kMenuWonkyMonster};
+
+}  // namespace
+
+void initMenu() {
+    doVolume();
+    surf_menu = loadGamePicture("data\\gfx\\zimzam.bmp");
+    for (int i = 0; i < 2; i++) {
+        gamebuttons[i].image = loadGamePicture(kButtonImages[i][0]);
+        gamebuttons[i].imageOver = loadGamePicture(kButtonImages[i][1]);
+    }
+}
+
+void freeMenu() {
+    deleteAndClear(surf_menu);
+    for (MenuButton &button : gamebuttons) {
+        deleteAndClear(button.image);
+        deleteAndClear(button.imageOver);
+    }
+}
+
+float nextMenuPhase(float phase) {
+    float next = phase + 0.021f;
+    return next > 6.28f ? 0.0f : next;
+}
+
+float menuButtonTop(int i, float phase) {
+    float angle = phase + 3.14f * static_cast<float>(i);
+    float wave = static_cast<float>(std::sin(static_cast<double>(angle)));
+    return static_cast<float>(gamebuttons[i].y) + 16.0f * wave;
+}
+
+bool pointerInBox(float pointerX, float pointerY, float left, float top, float width, float height) {
+    return left <= pointerX && pointerX <= left + width && top <= pointerY && pointerY <= top + height;
+}
+
+int menuAreaAt(short x, short y) {
+    if (558 < x && x < 640 && 421 < y && y < 480) return kMenuQuit;
+    if (199 < x && x < 430 && 402 < y && y < 480) return kMenuOptions;
+    return kMenuNothing;
+}
+
+int doMenu() {
+    bool buttonDown = KInput::getLeftButtonState();
+    short mouseX = KInput::getMouseX();
+    short mouseY = KInput::getMouseY();
+
+    if (surf_menu) surf_menu->blitRect(0, 0, 640, 480, 0, 0, false, false);
+    menuPhase = nextMenuPhase(menuPhase);
+
+    for (int i = 0; i < 2; i++) {
+        MenuButton &button = gamebuttons[i];
+        if (!button.image || !button.imageOver) continue;
+        float x = static_cast<float>(button.x);
+        float top = menuButtonTop(i, menuPhase);
+        // The normal picture sets the hit box, also while the lit one is shown.
+        bool over = pointerInBox(mouseX, mouseY, x, top, button.image->getWidth(), button.image->getHeight());
+        if (over && buttonDown) return kButtonChoices[i];
+        KGraphic *picture = over ? button.imageOver : button.image;
+        picture->blitAlphaRect(0, 0, picture->getWidth(), picture->getHeight(),
+                               static_cast<short>(x), static_cast<short>(top), false, false);
+    }
+
+    if (!buttonDown) return kMenuNothing;
+    return menuAreaAt(mouseX, mouseY);
+}

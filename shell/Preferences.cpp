@@ -1,0 +1,100 @@
+#include "Preferences.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "KMiscTools.h"
+#include "KSound.h"
+#include "ReplaceFile.h"
+
+GamePreferences preferences = {300, 280, 1, 0, {0, 0}, {0, 0, 0, 0}};
+
+namespace {
+
+void putBigEndian(uint8_t *out, int32_t value) {
+    uint32_t v = static_cast<uint32_t>(value);
+    out[0] = static_cast<uint8_t>(v >> 24);
+    out[1] = static_cast<uint8_t>(v >> 16);
+    out[2] = static_cast<uint8_t>(v >> 8);
+    out[3] = static_cast<uint8_t>(v);
+}
+
+int32_t getBigEndian(const uint8_t *in) {
+    uint32_t v = (uint32_t(in[0]) << 24) | (uint32_t(in[1]) << 16) | (uint32_t(in[2]) << 8) | uint32_t(in[3]);
+    return static_cast<int32_t>(v);
+}
+
+int32_t clampSlider(int32_t position) {
+    if (position < kSliderLeft) return kSliderLeft;
+    if (position > kSliderRight) return kSliderRight;
+    return position;
+}
+
+}  // namespace
+
+void encodePreferences(const GamePreferences &prefs, uint8_t bytes[kPreferencesSize]) {
+    putBigEndian(bytes, prefs.soundSlider);
+    putBigEndian(bytes + 4, prefs.musicSlider);
+    bytes[8] = prefs.fullScreen;
+    bytes[9] = prefs.printEnabled;
+    memcpy(bytes + 10, prefs.reserved1, sizeof prefs.reserved1);
+    memcpy(bytes + 12, prefs.reserved2, sizeof prefs.reserved2);
+}
+
+void decodePreferences(const uint8_t bytes[kPreferencesSize], GamePreferences &prefs) {
+    prefs.soundSlider = getBigEndian(bytes);
+    prefs.musicSlider = getBigEndian(bytes + 4);
+    prefs.fullScreen = bytes[8];
+    prefs.printEnabled = bytes[9];
+    memcpy(prefs.reserved1, bytes + 10, sizeof prefs.reserved1);
+    memcpy(prefs.reserved2, bytes + 12, sizeof prefs.reserved2);
+}
+
+int32_t volumeLevel(int32_t sliderPosition) {
+    // Wide arithmetic: a position read from a strange file must not overflow.
+    int64_t level = (int64_t(sliderPosition) - kSliderLeft) * 100 / (kSliderRight - kSliderLeft);
+    if (level < 0) return 0;
+    if (level > 100) return 100;
+    return static_cast<int32_t>(level);
+}
+
+bool preferencesFilePath(char *out, size_t size) {
+    const char *home = KMiscTools::getUserFolder();
+    if (!home) return false;
+    char name[260];
+    int length = snprintf(name, sizeof name, "%s\\zimzam.prf", home);
+    // A home folder too long for the name means no file rather than a file cut short.
+    if (length < 0 || static_cast<size_t>(length) >= sizeof name) return false;
+    length = snprintf(out, size, "%s", KMiscTools::makeFilePath(name));
+    return length >= 0 && static_cast<size_t>(length) < size;
+}
+
+void doVolume() {
+    preferences.soundSlider = clampSlider(preferences.soundSlider);
+    preferences.musicSlider = clampSlider(preferences.musicSlider);
+    KSound::setGlobalVolumes(volumeLevel(preferences.musicSlider), volumeLevel(preferences.soundSlider));
+}
+
+void loadPrefs() {
+    char path[260];
+    if (preferencesFilePath(path, sizeof path)) {
+        if (FILE *file = fopen(path, "rb")) {
+            // Bytes the file does not hold keep their current values.
+            uint8_t bytes[kPreferencesSize];
+            encodePreferences(preferences, bytes);
+            size_t got = fread(bytes, 1, sizeof bytes, file);
+            fclose(file);
+            if (got > 0) decodePreferences(bytes, preferences);
+        }
+    }
+    doVolume();
+}
+
+void savePrefs() {
+    char path[260];
+    if (!preferencesFilePath(path, sizeof path)) return;
+    uint8_t bytes[kPreferencesSize];
+    encodePreferences(preferences, bytes);
+    // A file that cannot be written loses the settings quietly; the game is ending anyway.
+    replaceFile(path, bytes, sizeof bytes);
+}
