@@ -2,42 +2,30 @@
 
 #include <cstdio>
 
+#include "GameObjects.h"
 #include "KGraphic.h"
-#include "KMiscTools.h"
-
-static KGraphic *loadedPicture(const char *name, bool smooth = false) {
-    KGraphic *picture = new KGraphic();
-    if (smooth) picture->setTextureQuality(true);
-    picture->loadPicture(KMiscTools::makeFilePath(name), true, false);
-    return picture;
-}
-
-static void freePicture(KGraphic *&picture) {
-    if (picture) {
-        delete picture;
-        picture = nullptr;
-    }
-}
 
 void loadButtonsSheet(GlowPictures &pictures) {
-    // Smoothed, because the button is drawn enlarged while the pointer is over it.
-    pictures.buttons = loadedPicture("data\\gfx\\btns.tga", true);
+    // Smoothed, because the button is drawn enlarged while the pointer is over it. The
+    // filter belongs to the texture, so it is set once the picture has one.
+    pictures.buttons = loadGamePicture("data\\gfx\\btns.tga");
+    pictures.buttons->setTextureQuality(true);
 }
 
 void loadPenPictures(GlowPictures &pictures) {
     for (int pen = 0; pen < kPenCount; pen++) {
         char name[64];
         snprintf(name, sizeof(name), "data\\gfx\\pen%d.tga", pen);
-        pictures.pens[pen] = loadedPicture(name);
+        pictures.pens[pen] = loadGamePicture(name);
     }
 }
 
 void loadBackground(GlowPictures &pictures) {
-    pictures.background = loadedPicture("data\\gfx\\twinklaback.tga");
+    pictures.background = loadGamePicture("data\\gfx\\twinklaback.tga");
 }
 
 void freeGlowPictures(GlowPictures &pictures) {
-    for (KGraphic *&pen : pictures.pens) freePicture(pen);
-    freePicture(pictures.buttons);
-    freePicture(pictures.background);
+    for (KGraphic *&pen : pictures.pens) deleteAndClear(pen);
+    deleteAndClear(pictures.buttons);
+    deleteAndClear(pictures.background);
 }
