@@ -203,3 +203,13 @@ TEST(ShellEndToEnd, GlowButtonOpensTwinklaAndEscapeComesBackToTheMenu) {
     EXPECT_TRUE(game.running());
     quitFromMenu(game);
 }
+
+TEST(ShellEndToEnd, ClosingDuringTheSplashLetsItFinishThenEndsTheGame) {
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    game.closeWindow();
+    // The splash runs all its frames all the same: the logo still comes up.
+    EXPECT_TRUE(game.waitUntil([&] { return splashLogoShowing(game); }, kSplashTimeoutMs));
+    EXPECT_EQ(game.waitForExit(kSplashTimeoutMs), 0);
+    EXPECT_EQ(readBytes(game.homeFile("zimzam.prf")), preferenceBytes(300, 280, 0, 0));
+}
