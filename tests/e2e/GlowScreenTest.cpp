@@ -211,6 +211,19 @@ TEST_F(GlowScreen, ThePressThatOpensTheScreenPlantsNothing) {
     EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")), want.bytes());
 }
 
+// Closing the window in the middle of a drawing ends the game, and the drawing is kept.
+TEST_F(GlowScreen, ClosingTheWindowWhilePaintingKeepsTheDrawing) {
+    enterGlowScreen();
+    pickPen(8);
+    plant(16, 10);
+    game.closeWindow();
+    EXPECT_EQ(game.waitForExit(), 0);
+
+    Boards want;
+    want.at(0, 16, 10) = 8;
+    EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")), want.bytes());
+}
+
 }  // namespace
 
 // A second game, started on a home folder that already holds a boards file.

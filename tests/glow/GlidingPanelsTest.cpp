@@ -1,57 +1,56 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GlidingPanels.h"
 
-static void glideFrames(GlidingPanels &panels, int frames, short x, short y) {
-    for (int i = 0; i < frames; i++) glidePanels(panels, x, y);
+// One stretch of frames with the pointer held still, and where the panels end up.
+struct Stretch {
+    int frames;
+    short x, y;
+    float topPanelY, sidePanelX;
+};
+
+static void play(const std::vector<Stretch> &stretches) {
+    GlidingPanels panels;
+    int frame = 0;
+    for (const Stretch &s : stretches) {
+        for (int i = 0; i < s.frames; i++) glidePanels(panels, s.x, s.y);
+        frame += s.frames;
+        EXPECT_EQ(panels.topPanelY, s.topPanelY) << "after frame " << frame << " at " << s.x << ", " << s.y;
+        EXPECT_EQ(panels.sidePanelX, s.sidePanelX) << "after frame " << frame << " at " << s.x << ", " << s.y;
+    }
 }
 
 TEST(GlidingPanels, TopPanelGlidesInFromAboveTheScreen) {
-    GlidingPanels panels;
-    glideFrames(panels, 52, 320, 240);
-    EXPECT_EQ(panels.topPanelY, 4);
-    glideFrames(panels, 1, 320, 240);
-    EXPECT_EQ(panels.topPanelY, 5);
-    glideFrames(panels, 100, 320, 240);
-    EXPECT_EQ(panels.topPanelY, 5);
+    play({
+        {52, 320, 240, 4, 516},
+        {1, 320, 240, 5, 516},    // arrived after 53 frames
+        {100, 320, 240, 5, 516},  // and stays
+    });
 }
 
 TEST(GlidingPanels, TopPanelLiftsWhileThePointerIsInItsCorner) {
-    GlidingPanels entering;
-    glideFrames(entering, 1, 10, 10);  // arriving with the pointer there: straight to -25
-    EXPECT_EQ(entering.topPanelY, -25);
-
-    GlidingPanels resting;
-    glideFrames(resting, 60, 320, 240);
-    glideFrames(resting, 14, 169, 74);
-    EXPECT_EQ(resting.topPanelY, -23);
-    glideFrames(resting, 1, 1, 1);
-    EXPECT_EQ(resting.topPanelY, -25);
-    glideFrames(resting, 10, 1, 1);
-    EXPECT_EQ(resting.topPanelY, -25);
-    glideFrames(resting, 1, 170, 74);  // just outside the corner: back it comes
-    EXPECT_EQ(resting.topPanelY, -23);
+    play({
+        {1, 10, 10, -25, 516},    // arriving with the pointer there: straight to -25
+        {60, 320, 240, 5, 516},
+        {14, 169, 74, -23, 516},  // the corner's far edges count
+        {1, 1, 1, -25, 516},
+        {10, 1, 1, -25, 516},
+        {1, 170, 74, -23, 516},   // one pixel outside: back down it comes
+        {1, 169, 75, -21, 516},
+        {1, 0, 10, -19, 516},
+    });
 }
 
 TEST(GlidingPanels, SidePanelMovesAsideAndBack) {
-    GlidingPanels panels;
-    glideFrames(panels, 1, 600, 360);
-    EXPECT_EQ(panels.sidePanelX, 518);
-    glideFrames(panels, 23, 639, 394);
-    EXPECT_EQ(panels.sidePanelX, 564);
-    glideFrames(panels, 1, 548, 330);
-    EXPECT_EQ(panels.sidePanelX, 565);
-    glideFrames(panels, 5, 548, 330);
-    EXPECT_EQ(panels.sidePanelX, 565);
-    glideFrames(panels, 1, 547, 360);
-    EXPECT_EQ(panels.sidePanelX, 563);
-    glideFrames(panels, 30, 600, 395);
-    EXPECT_EQ(panels.sidePanelX, 516);
-}
-
-TEST(GlidingPanels, PanelsMoveIndependently) {
-    GlidingPanels panels;
-    glideFrames(panels, 60, 600, 360);  // near the side panel, away from the top corner
-    EXPECT_EQ(panels.topPanelY, 5);
-    EXPECT_EQ(panels.sidePanelX, 565);
+    play({
+        {1, 600, 360, -98, 518},
+        {23, 639, 394, -52, 564},  // both panels move at once, each its own way
+        {1, 548, 330, -50, 565},
+        {5, 548, 330, -40, 565},
+        {1, 547, 360, -38, 563},   // one pixel outside the zone
+        {30, 600, 395, 5, 516},
+        {1, 600, 329, 5, 516},
+    });
 }
