@@ -12,11 +12,13 @@
 #include "Preferences.h"
 #include "Twinkla.h"
 #include "ShellGlobals.h"
+#include "WonkyMonster.h"
 
 namespace {
 
 const char *const kIntroMusic = "data\\audio\\musicintro.ogg";
 const char *const kTwinklaMusic = "data\\audio\\game2.ogg";
+const char *const kWonkyMonsterMusic = "data\\audio\\game3.ogg";
 
 KSound *loadEffect(const char *name) {
     KSound *sound = new KSound();
@@ -31,15 +33,24 @@ void checkDisplayModeKeys() {
     if (KInput::isPressed(K_KEY_F) && KInput::isPressed(K_KEY_LSHIFT)) KWindow::toggleFullScreen(true);
 }
 
+// An activity runs with its own music in place of the menu, which comes back after it
+// with the intro music from its beginning.
+void runActivity(void (*activity)(), const char *music) {
+    snd_click->playSample();
+    freeMenu();
+    playMusic(music);
+    activity();
+    initMenu();
+    playMusic(kIntroMusic);
+}
+
 void dispatch(int choice) {
     switch (choice) {
     case kMenuTwinkla:
-        snd_click->playSample();
-        freeMenu();
-        playMusic(kTwinklaMusic);
-        doTwinkla();
-        initMenu();
-        playMusic(kIntroMusic);
+        runActivity(doTwinkla, kTwinklaMusic);
+        break;
+    case kMenuWonkyMonster:
+        runActivity(doWonkyMonster, kWonkyMonsterMusic);
         break;
     case kMenuQuit:
         KWindow::terminate();

@@ -1,0 +1,84 @@
+#include "MonsterFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "BuiltMonsters.h"
+#include "KMiscTools.h"
+#include "ReplaceFile.h"
+
+static_assert(sizeof(allMonsters) == kMonsterFileSize, "the file is a plain image of the table");
+
+static void putBigEndian(uint8_t *at, int32_t value) {
+    uint32_t v = static_cast<uint32_t>(value);
+    at[0] = static_cast<uint8_t>(v >> 24);
+    at[1] = static_cast<uint8_t>(v >> 16);
+    at[2] = static_cast<uint8_t>(v >> 8);
+    at[3] = static_cast<uint8_t>(v);
+}
+
+static int32_t getBigEndian(const uint8_t *at) {
+    uint32_t v = (uint32_t(at[0]) << 24) | (uint32_t(at[1]) << 16) | (uint32_t(at[2]) << 8) | at[3];
+    return static_cast<int32_t>(v);
+}
+
+void encodeMonsters(uint8_t *image) {
+    uint8_t *at = image;
+    for (auto &slot : allMonsters) {
+        for (const PlacedPart &entry : slot) {
+            putBigEndian(at, entry.part);
+            putBigEndian(at + 4, entry.x);
+            putBigEndian(at + 8, entry.y);
+            at += 12;
+        }
+    }
+}
+
+void decodeMonsters(const uint8_t *image, size_t size) {
+    if (size > kMonsterFileSize) size = kMonsterFileSize;
+    // A short file may end inside an integer: lay its bytes over the table's own image
+    // so that exactly the bytes it has change.
+    static uint8_t merged[kMonsterFileSize];
+    encodeMonsters(merged);
+    memcpy(merged, image, size);
+    const uint8_t *at = merged;
+    for (auto &slot : allMonsters) {
+        for (PlacedPart &entry : slot) {
+            entry.part = getBigEndian(at);
+            entry.x = getBigEndian(at + 4);
+            entry.y = getBigEndian(at + 8);
+            at += 12;
+        }
+    }
+}
+
+// The file's full path, or false when there is no home folder or its path is too
+// long to name the file whole.
+static bool monsterFilePath(char *path, size_t pathSize) {
+    const char *home = KMiscTools::getUserFolder();
+    if (!home) return false;
+    char name[260];
+    int length = snprintf(name, sizeof name, "%s\\wonkymon.dat", home);
+    if (length < 0 || static_cast<size_t>(length) >= sizeof name) return false;
+    snprintf(path, pathSize, "%s", KMiscTools::makeFilePath(name));
+    return true;
+}
+
+void loadMonsters() {
+    char path[260];
+    if (!monsterFilePath(path, sizeof path)) return;
+    FILE *file = fopen(path, "rb");
+    if (!file) return;
+    static uint8_t image[kMonsterFileSize];
+    size_t size = fread(image, 1, sizeof image, file);
+    fclose(file);
+    decodeMonsters(image, size);
+}
+
+void saveMonsters() {
+    char path[260];
+    if (!monsterFilePath(path, sizeof path)) return;
+    static uint8_t image[kMonsterFileSize];
+    encodeMonsters(image);
+    replaceFile(path, image, sizeof image);
+}

@@ -1,0 +1,52 @@
+#include "WonkyMonster.h"
+
+#include "BuiltMonsters.h"
+#include "GameObjects.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KWindow.h"
+#include "MonsterButtons.h"
+#include "MonsterCatalogue.h"
+#include "MonsterClearing.h"
+#include "MonsterCloud.h"
+#include "MonsterFile.h"
+#include "MonsterPieces.h"
+#include "ShellGlobals.h"
+
+KGraphic *surf_back = nullptr;
+
+void drawWonkyMonsterFrame(KGraphic *buttons) {
+    KGraphic::setDefaultWorldView();
+    surf_back->blitRect(0, 0, 640, 480, 0, 0);
+    doButtons(buttons);
+    displayMonster(false);
+    // Over the buttons, the monster and the panel, under the pointer.
+    animateCloud();
+    if (surf_mouse)
+        surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(), KInput::getMouseX(),
+                                  KInput::getMouseY());
+}
+
+void doWonkyMonster() {
+    resetMonsters();
+    surf_cloud = loadGamePicture("data\\gfx\\cloud.tga");
+    surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
+    KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
+    buttons->setTextureQuality(true);
+    loadMonsters();
+    loadMonster(currentAlien);
+
+    for (;;) {
+        drawWonkyMonsterFrame(buttons);
+        if (KInput::isPressed(K_KEY_ESCAPE)) break;
+        flipScreen();
+        if (KWindow::isQuit()) break;
+    }
+
+    // A part still carried is lost: it left its entry when it was taken.
+    saveMonsters();
+    deleteAndClear(surf_back);
+    deleteAndClear(buttons);
+    deleteAndClear(surf_monster);
+    deleteAndClear(surf_cloud);
+}

@@ -1,0 +1,268 @@
+// The monster screen played for real: parts dragged from the panel onto the stage, moved,
+// thrown in the bin, monsters switched with the arrows and the arrow keys, one cleared,
+// the screen left with Escape; the saved file must hold exactly what was built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BuiltMonsters.h"
+#include "GameSession.h"
+#include "MonsterCatalogue.h"
+#include "MonsterClearing.h"
+#include "MonsterFile.h"
+
+using testsupport::GameSession;
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+// A placed part as the test expects to find it in the saved file.
+struct Expected {
+    int monster, part, x, y;
+};
+
+std::string dataFile(const std::string &name) { return std::string(ZIMZAM_DATA_DIR) + "/" + name; }
+
+int monsterCount() { return readMonsterCount(dataFile("monstercount.ini").c_str()); }
+
+// The package's catalogue of one monster, as the screen reads it.
+std::vector<MonsterPart> catalogue(int monster) {
+    readMonsterParts(dataFile("monstre" + std::to_string(monster) + ".ini").c_str());
+    return std::vector<MonsterPart>(allParts, allParts + kPartRecords);
+}
+
+// The active parts of a catalogue, by part number.
+std::vector<int> activeParts(const std::vector<MonsterPart> &parts) {
+    std::vector<int> numbers;
+    for (int i = 1; i < kPartRecords; i++)
+        if (parts[i].id > 0) numbers.push_back(i);
+    return numbers;
+}
+
+// Width and height from a TGA file's header.
+Point tgaSize(const std::string &name) {
+    std::vector<uint8_t> b = testsupport::readBytes(dataFile(name));
+    if (b.size() < 18) return {0, 0};
+    return {b[12] | (b[13] << 8), b[14] | (b[15] << 8)};
+}
+
+// From the start of the game to the monster screen, through the menu's monster button.
+void enterMonsterScreen(GameSession &game) {
+    ASSERT_TRUE(game.waitForWindow());
+    // The meadow at the bottom left of the menu lies clear of the bobbing buttons.
+    ASSERT_TRUE(game.waitUntil([&] { return game.regionMatch("gfx/zimzam.bmp", 0, 400, 200, 80, 0, 400) > 0.9; },
+                               60000))
+        << "the menu never showed";
+    // The button bobs 16 pixels either way about (370, 92): its middle is always on it.
+    Point size = tgaSize("gfx/btmonster.tga");
+    game.click(370 + size.x / 2, 92 + size.y / 2);
+    // The floor below the stage, between the bottom buttons and the bin, is plain background.
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return game.regionMatch("gfx/wonkyback.bmp", 380, 410, 180, 60, 380, 410) > 0.9; }))
+        << "the monster screen never showed";
+}
+
+// Leaves the monster screen with Escape, then the game through its window.
+void leaveAndQuit(GameSession &game) {
+    game.key("Escape");
+    GameSession::sleepMs(500);
+    game.closeWindow();
+    ASSERT_EQ(game.waitForExit(), 0);
+}
+
+// The built monsters as the saved file holds them.
+void readSavedMonsters(GameSession &game) {
+    std::vector<uint8_t> file = testsupport::readBytes(game.homeFile("wonkymon.dat"));
+    ASSERT_EQ(file.size(), kMonsterFileSize);
+    decodeMonsters(file.data(), file.size());
+}
+
+// Every placed entry of the saved file, in entry order per monster.
+std::vector<Expected> placedParts() {
+    std::vector<Expected> placed;
+    for (int m = 1; m < kMonsterSlots; m++)
+        for (int e = 1; e < kMonsterEntries; e++)
+            if (allMonsters[m][e].part > 0)
+                placed.push_back({m, allMonsters[m][e].part, allMonsters[m][e].x, allMonsters[m][e].y});
+    return placed;
+}
+
+void expectPlaced(const std::vector<Expected> &expected) {
+    std::vector<Expected> placed = placedParts();
+    ASSERT_EQ(placed.size(), expected.size());
+    for (size_t i = 0; i < placed.size(); i++) {
+        EXPECT_EQ(placed[i].monster, expected[i].monster) << "placed part " << i;
+        EXPECT_EQ(placed[i].part, expected[i].part) << "placed part " << i;
+        EXPECT_EQ(placed[i].x, expected[i].x) << "placed part " << i;
+        EXPECT_EQ(placed[i].y, expected[i].y) << "placed part " << i;
+    }
+}
+
+// Drags a part by its middle from the panel so that its top-left corner lands at `at`.
+Expected placeFromPanel(GameSession &game, int monster, const std::vector<MonsterPart> &parts, int part,
+                        Point at) {
+    const MonsterPart &p = parts[part];
+    int halfWidth = (p.x2 - p.x1) / 2, halfHeight = (p.y2 - p.y1) / 2;
+    game.drag(p.dx + halfWidth, p.dy + halfHeight, at.x + halfWidth, at.y + halfHeight);
+    GameSession::sleepMs(100);
+    return {monster, part, at.x, at.y};
+}
+
+// Drags a placed part by its middle by (byX, byY).
+void movePlaced(GameSession &game, const std::vector<MonsterPart> &parts, Expected &placed, int byX, int byY) {
+    const MonsterPart &p = parts[placed.part];
+    int x = placed.x + (p.x2 - p.x1) / 2, y = placed.y + (p.y2 - p.y1) / 2;
+    game.drag(x, y, x + byX, y + byY);
+    GameSession::sleepMs(100);
+    placed.x += byX;
+    placed.y += byY;
+}
+
+// Holds the mouse button down at (x, y) for a while, as a child holding a click.
+void hold(GameSession &game, int x, int y, int ms) {
+    game.moveTo(x, y);
+    game.press();
+    GameSession::sleepMs(ms);
+    game.release();
+    GameSession::sleepMs(150);
+}
+
+void holdKey(GameSession &game, const std::string &key, int ms) {
+    game.keyDown(key);
+    GameSession::sleepMs(ms);
+    game.keyUp(key);
+    GameSession::sleepMs(150);
+}
+
+}  // namespace
+
+TEST(MonsterScreen, BuildMoveBinAndLeaveSavesWhatWasBuilt) {
+    GameSession game;
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 3u);
+
+    Expected first = placeFromPanel(game, 1, parts, active[0], {271, 96});
+    Expected second = placeFromPanel(game, 1, parts, active[1], {472, 236});
+    Expected third = placeFromPanel(game, 1, parts, active[2], {382, 355});
+
+    // Taking the first part up frees entry 1, and letting it go fills the lowest free
+    // entry, entry 1 again.
+    movePlaced(game, parts, first, 40, 20);
+
+    // The second part goes in the bin, in a puff of cloud: entry 2 is free again.
+    const MonsterPart &p = parts[second.part];
+    int x = second.x + (p.x2 - p.x1) / 2, y = second.y + (p.y2 - p.y1) / 2;
+    game.drag(x, y, 600, 450);
+    game.saveScreenshot("monster-cloud-over-bin");
+
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
+    expectPlaced({first, third});
+}
+
+TEST(MonsterScreen, ArrowsAndKeysMoveExactlyOneMonsterAndEachKeepsItsOwn) {
+    GameSession game;
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
+    int count = monsterCount();
+    ASSERT_GE(count, 3);
+    std::vector<Expected> expected;
+
+    // Monster 1 to 2 with the Right key held, then a part there.
+    holdKey(game, "Right", 600);
+    std::vector<MonsterPart> parts = catalogue(2);
+    expected.push_back(placeFromPanel(game, 2, parts, activeParts(parts)[0], {300, 120}));
+
+    // 2 to 3 with the next arrow held down.
+    hold(game, 617, 35, 600);
+    parts = catalogue(3);
+    expected.push_back(placeFromPanel(game, 3, parts, activeParts(parts)[0], {320, 140}));
+
+    // Back to 2 with the previous arrow, to 1 with the Left key, and round to the last.
+    hold(game, 530, 35, 400);
+    holdKey(game, "Left", 400);
+    holdKey(game, "Left", 400);
+    parts = catalogue(count);
+    expected.push_back(placeFromPanel(game, count, parts, activeParts(parts)[1], {340, 160}));
+
+    // Forward again to monster 1, build there, then clear it.
+    holdKey(game, "Right", 300);
+    parts = catalogue(1);
+    placeFromPanel(game, 1, parts, activeParts(parts)[0], {300, 120});
+    placeFromPanel(game, 1, parts, activeParts(parts)[2], {450, 260});
+    hold(game, 235, 450, 200);
+
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
+    std::sort(expected.begin(), expected.end(),
+              [](const Expected &a, const Expected &b) { return a.monster < b.monster; });
+    expectPlaced(expected);
+}
+
+TEST(MonsterScreen, MonstersComeBackAtTheNextRun) {
+    // A file left by an earlier run: monster 1 has three parts, monster 2 one.
+    resetMonsters();
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 3u);
+    allMonsters[1][1] = {active[0], 300, 150};
+    allMonsters[1][2] = {active[1], 380, 200};
+    allMonsters[1][4] = {active[2], 330, 260};
+    allMonsters[2][1] = {activeParts(catalogue(2))[0], 400, 300};
+    std::vector<Expected> saved = placedParts();
+
+    GameSession game;
+    std::vector<uint8_t> file(kMonsterFileSize);
+    encodeMonsters(file.data());
+    testsupport::writeBytes(game.homeFile("wonkymon.dat"), file);
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
+    game.moveTo(620, 300);
+    GameSession::sleepMs(300);
+    game.saveScreenshot("monster-from-last-run");
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
+    expectPlaced(saved);
+}
+
+TEST(MonsterScreen, AWholeMonsterBuiltPartByPart) {
+    GameSession game;
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 16u);
+
+    // Legs and arms first, so that the body covers their tops; then the face, the
+    // feelers and a bow tie; a flower to hold.
+    struct Step {
+        int part;  // the n-th active part of the catalogue
+        Point at;
+    } steps[] = {
+        {12, {400, 262}}, {13, {452, 262}},                   // legs
+        {8, {326, 186}},  {9, {494, 186}},                    // arms
+        {0, {390, 150}},                                      // body
+        {2, {411, 172}},  {5, {411, 222}},                    // eyes, mouth
+        {14, {398, 104}}, {15, {468, 104}},                   // feelers
+        {16, {405, 268}},                                     // bow tie
+        {19, {560, 250}},                                     // flower
+    };
+    std::vector<Expected> expected;
+    for (const Step &step : steps) expected.push_back(placeFromPanel(game, 1, parts, active[step.part], step.at));
+
+    game.moveTo(620, 60);
+    GameSession::sleepMs(400);
+    game.saveScreenshot("monster-built");
+    // The body shows on the stage, over the arm, left of the eyes and the mouth.
+    const MonsterPart &body = parts[active[0]];
+    EXPECT_GT(game.regionMatch("gfx/monstre1.tga", body.x1 + 12, body.y1 + 60, 8, 30, 402, 210), 0.8);
+
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
+    expectPlaced(expected);
+}
