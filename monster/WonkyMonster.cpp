@@ -22,9 +22,7 @@ void drawWonkyMonsterFrame(KGraphic *buttons) {
     displayMonster(false);
     // Over the buttons, the monster and the panel, under the pointer.
     animateCloud();
-    if (surf_mouse)
-        surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(), KInput::getMouseX(),
-                                  KInput::getMouseY());
+    drawPointer();
 }
 
 void doWonkyMonster() {
