@@ -87,6 +87,10 @@ public:
     static void sampleDoneProc(HostSndChannel *channel, HostSndCommand *command);
     static void streamBufferProc(HostSndChannel *channel, HostSndCommand *command);
     static void moduleBufferProc(HostSndChannel *channel, HostSndCommand *command);
+    // The turn both double buffers take when a buffer has played: queue the other one,
+    // refill this one, re-arm unless stopped, and pass on a change of the music level.
+    void turnDoubleBuffer(HostSndChannel *channel, HostSndCommand *command, void (KSound::*fill)(int),
+                          std::atomic<int32_t> &lastMusicVolume);
     static int moduleLoopCallback(void *object);
 
     // The decoder reads the in-memory Ogg file through these.

@@ -78,24 +78,7 @@ void KSound::moduleBufferProc(HostSndChannel *channel, HostSndCommand *command) 
     KSound *sound = reinterpret_cast<KSound *>(command->param2);
     if (!sound)
         return;
-    if (sound->_nextBuffer == 0) {
-        sound->_nextBuffer = 1;
-        HostAudio::play(channel, sound->_soundHandles[1]);
-        sound->fillModuleBuffer(0);
-    } else {
-        sound->_nextBuffer = 0;
-        HostAudio::play(channel, sound->_soundHandles[0]);
-        sound->fillModuleBuffer(1);
-    }
-    if (!sound->_stopRequested)
-        HostAudio::doCommand(channel, *command);
-    else
-        sound->_playing = false;
-    int32_t music = _globalMusicVolume;
-    if (music != _moduleProcMusicVolume) {
-        _moduleProcMusicVolume = music;
-        sound->setVolume(-1);
-    }
+    sound->turnDoubleBuffer(channel, command, &KSound::fillModuleBuffer, _moduleProcMusicVolume);
 }
 
 void KSound::playModule(bool loop) {

@@ -131,25 +131,25 @@ void KSound::streamBufferProc(HostSndChannel *channel, HostSndCommand *command) 
     KSound *sound = reinterpret_cast<KSound *>(command->param2);
     if (!sound || !sound->_playing)
         return;
+    sound->turnDoubleBuffer(channel, command, &KSound::fillStreamBuffer, _streamProcMusicVolume);
+}
+
+void KSound::turnDoubleBuffer(HostSndChannel *channel, HostSndCommand *command, void (KSound::*fill)(int),
+                              std::atomic<int32_t> &lastMusicVolume) {
     // The other buffer is queued before this one is refilled, so playback goes on
     // while the decoder works.
-    if (sound->_nextBuffer == 0) {
-        sound->_nextBuffer = 1;
-        HostAudio::play(channel, sound->_soundHandles[1]);
-        sound->fillStreamBuffer(0);
-    } else {
-        sound->_nextBuffer = 0;
-        HostAudio::play(channel, sound->_soundHandles[0]);
-        sound->fillStreamBuffer(1);
-    }
-    if (!sound->_stopRequested)
+    int played = _nextBuffer == 0 ? 0 : 1;
+    _nextBuffer = 1 - played;
+    HostAudio::play(channel, _soundHandles[1 - played]);
+    (this->*fill)(played);
+    if (!_stopRequested)
         HostAudio::doCommand(channel, *command);
     else
-        sound->_playing = false;
+        _playing = false;
     int32_t music = _globalMusicVolume;
-    if (music != _streamProcMusicVolume) {
-        _streamProcMusicVolume = music;
-        sound->setVolume(-1);
+    if (music != lastMusicVolume) {
+        lastMusicVolume = music;
+        setVolume(-1);
     }
 }
 
