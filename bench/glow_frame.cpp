@@ -11,7 +11,7 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "PegBoards.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 #include "TestSupport.h"
 #include "Twinkla.h"
 

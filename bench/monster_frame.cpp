@@ -18,7 +18,7 @@
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
 #include "MonsterPieces.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 #include "WonkyMonster.h"
 
 // Runs an xdotool command against the game window on this display.

@@ -1,7 +1,7 @@
 #include "PegBoards.h"
 
 #include "KSound.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 int32_t allGrids[kBoardCount][kBoardRows][kBoardColumns];
 int currentGrid = 0;

@@ -12,7 +12,7 @@
 #include "KWindow.h"
 #include "PegBoards.h"
 #include "PenPalette.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 static void playClick() {
     if (snd_click) snd_click->playSample();

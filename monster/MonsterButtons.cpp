@@ -11,7 +11,7 @@
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
 #include "Preferences.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 int bottomButtonsY = 420;
 int binButtonY = 480;

@@ -2,7 +2,7 @@
 
 #include "BuiltMonsters.h"
 #include "KSound.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 // Positions are left as they are: a free entry's position means nothing.
 static void emptyMonster(int monster) {

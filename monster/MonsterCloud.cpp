@@ -2,7 +2,7 @@
 
 #include "KGraphic.h"
 #include "KSound.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 Cloud cloud1 = {false, 0, 0, 0, 0};
 KGraphic *surf_cloud = nullptr;

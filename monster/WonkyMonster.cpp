@@ -11,7 +11,7 @@
 #include "MonsterCloud.h"
 #include "MonsterFile.h"
 #include "MonsterPieces.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 KGraphic *surf_back = nullptr;
 

@@ -11,7 +11,7 @@
 #include "Options.h"
 #include "Preferences.h"
 #include "Twinkla.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 #include "WonkyMonster.h"
 
 namespace {

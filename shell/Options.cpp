@@ -7,7 +7,7 @@
 #include "KSound.h"
 #include "KWindow.h"
 #include "Preferences.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 KGraphic *surf_options = nullptr;
 KGraphic *surf_cross = nullptr;

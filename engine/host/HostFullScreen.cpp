@@ -222,8 +222,10 @@ bool hostFullScreenPointer(int screenX, int screenY, int *x, int *y) {
     if (p.onDisplay.w <= 0 || p.onDisplay.h <= 0) return false;
     int sx = 0, sy = 0;
     SDL_GetWindowPosition(shownContext->home->sdl, &sx, &sy);
-    double fx = static_cast<double>(screenX - sx - p.onDisplay.x) * p.width / p.onDisplay.w;
-    double fy = static_cast<double>(screenY - sy - p.onDisplay.y) * p.height / p.onDisplay.h;
+    // Through the display pixel's centre, as the scaled picture is sampled: the game pixel
+    // drawn there is the one that answers, whatever the scale.
+    double fx = (screenX - sx - p.onDisplay.x + 0.5) * p.width / p.onDisplay.w;
+    double fy = (screenY - sy - p.onDisplay.y + 0.5) * p.height / p.onDisplay.h;
     *x = static_cast<int>(std::floor(fx));
     *y = static_cast<int>(std::floor(fy));
     return true;

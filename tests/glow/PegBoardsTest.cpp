@@ -4,7 +4,7 @@
 
 #include "KSound.h"
 #include "PegBoards.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 static void fillAll(int32_t value) {
     for (auto &board : allGrids)

@@ -20,7 +20,7 @@
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
 #include "MonsterPieces.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 namespace {
 

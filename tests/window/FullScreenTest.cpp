@@ -1,5 +1,7 @@
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "HostFullScreen.h"
@@ -118,24 +120,42 @@ TEST_F(FullScreenTest, PictureFillsTheDisplayWithBarsAndThePointerMapsBack) {
     KWindow::toggleFullScreen(true);
     SDL_Rect screen;
     SDL_GetDisplayBounds(0, &screen);
-    // 1280 x 1024 holds the 640 x 480 picture twice over, with bars above and below.
-    double scale = std::min(screen.w / 640.0, screen.h / 480.0);
-    int left = static_cast<int>((screen.w - 640 * scale) / 2);
-    int top = static_cast<int>((screen.h - 480 * scale) / 2);
+    // The picture as large as fits, aspect kept, centred: bars above and below or at the sides.
+    double fit = std::min(screen.w / 640.0, screen.h / 480.0);
+    int width = static_cast<int>(std::lround(640 * fit)), height = static_cast<int>(std::lround(480 * fit));
+    int left = (screen.w - width) / 2, top = (screen.h - height) / 2;
     KGraphic::setClearColor(1, 0, 0, 1);
     KGraphic::setWorldView(0, 0, 0, 1, true);
     KWindow::flipBackBuffer(true);
     pumpFor(100);
 
-    movePointer(left + static_cast<int>(100 * scale), top + static_cast<int>(50 * scale));
-    EXPECT_EQ(KInput::getMouseX(), 100);
-    EXPECT_EQ(KInput::getMouseY(), 50);
-    movePointer(left + static_cast<int>(639 * scale), top);
-    EXPECT_EQ(KInput::getMouseX(), 639);
-    EXPECT_EQ(KInput::getMouseY(), 0);
+    // A display pixel answers as the game pixel drawn on it, the one its centre falls in: the
+    // first display pixel of a game pixel's patch, the middle of one, and the picture's first
+    // and last display rows and columns.
+    auto firstX = [&](int x) { return left + static_cast<int>(std::ceil(x * double(width) / 640 - 0.5)); };
+    auto firstY = [&](int y) { return top + static_cast<int>(std::ceil(y * double(height) / 480 - 0.5)); };
+    auto middleX = [&](int x) { return left + static_cast<int>((x + 0.5) * width / 640); };
+    auto middleY = [&](int y) { return top + static_cast<int>((y + 0.5) * height / 480); };
+    const struct { int screenX, screenY, gameX, gameY; } cases[] = {
+        {middleX(100), middleY(50), 100, 50},
+        {firstX(639), firstY(1), 639, 1},
+        {firstX(1), firstY(479), 1, 479},
+        {firstX(321), middleY(240), 321, 240},
+        {left, top, 0, 0},
+        {left + width - 1, top + height - 1, 639, 479},
+    };
+    for (const auto &c : cases) {
+        movePointer(c.screenX, c.screenY);
+        EXPECT_EQ(KInput::getMouseX(), c.gameX) << "display " << c.screenX << "," << c.screenY;
+        EXPECT_EQ(KInput::getMouseY(), c.gameY) << "display " << c.screenX << "," << c.screenY;
+    }
     if (top > 0) {
         movePointer(left + 10, top - 1);
         EXPECT_LT(KInput::getMouseY(), 0);
+    }
+    if (left > 0) {
+        movePointer(left - 1, top + 10);
+        EXPECT_LT(KInput::getMouseX(), 0);
     }
 
     // The display shows the red picture in the middle and black bars around it.

@@ -1,5 +1,5 @@
-// The event records of the window's event pump: the platform event as the host layer
-// delivers it, and the engine's own record handed to the KWindow::_zumCallback hook.
+// The event records the host layer produces and the window consumes: the platform event
+// as the host delivers it, and the engine's own record handed to the KWindow::_zumCallback hook.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The shell's global objects, shared with every screen: the window, the pointer
-// picture, the three effect sounds and the music now playing.
+// The global objects every screen shares: the window, the pointer picture, the three
+// effect sounds and the music now playing.
 #pragma once
 
 class KWindow;

@@ -1,4 +1,4 @@
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 #include "KGraphic.h"
 #include "KInput.h"

@@ -3,7 +3,7 @@
 #include "GameObjects.h"
 #include "KMiscTools.h"
 #include "KSound.h"
-#include "ShellGlobals.h"
+#include "GameGlobals.h"
 
 void playMusic(const char *name) {
     // Deleting the old music stops its stream before its buffers go.
