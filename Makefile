@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 XVFB        = xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX +render -noreset"
 TEST_ENV    = SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 
-.PHONY: all deps build run test sanitize tsan bench clean
+.PHONY: all deps build run test package screenshots sanitize tsan bench clean
 
 all: build
 
@@ -26,6 +26,14 @@ run: build
 
 test: build
 	cd $(BUILD) && $(XVFB) env $(TEST_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# The Debian package, into $(BUILD)/artifacts/package/.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Screenshots of the real game for the software centre, into $(BUILD)/screenshots/.
+screenshots: build
+	tools/screenshots.sh $(BUILD)/Zimzam/zimzam $(BUILD)/screenshots
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

@@ -1,14 +1,63 @@
-# `cmake --install build` puts the package under <prefix>/lib/zimzam, a `zimzam` launcher
-# on the PATH, a desktop entry and the icon.
-include(GNUInstallDirs)
-set(ZIMZAM_INSTALL_PACKAGE ${CMAKE_INSTALL_LIBDIR}/zimzam/Zimzam)
+# `cmake --install build` and `make package` lay the game out as Debian lays out games:
+#   games/zimzam                      the command, a link to the program
+#   lib/games/zimzam/zimzam           the program; its Contents/Resources is a link to
+#   share/games/zimzam/               the pictures, sounds and music
+# and the desktop entry, icons, software-centre record, manual page and copyright notice
+# in their usual places. The program finds its resources from its own path, whatever the prefix.
+set(ZIMZAM_WEBSITE "https://littlelantern.games/zimzam" CACHE STRING "The game's home page")
+set(ZIMZAM_SCREENSHOT_URL "${ZIMZAM_WEBSITE}/screenshots/${PROJECT_VERSION}" CACHE STRING
+    "Where a release publishes the screenshots made by tools/screenshots.sh")
 
-install(PROGRAMS ${ZIMZAM_PACKAGE_DIR}/zimzam DESTINATION ${ZIMZAM_INSTALL_PACKAGE})
-install(DIRECTORY ${ZIMZAM_PACKAGE_DIR}/Contents DESTINATION ${ZIMZAM_INSTALL_PACKAGE})
+set(ZIMZAM_GAME_DIR lib/games/zimzam)
+set(ZIMZAM_SHARE_DIR share/games/zimzam)
+set(ZIMZAM_STAGE ${CMAKE_BINARY_DIR}/install-extras)
+file(MAKE_DIRECTORY ${ZIMZAM_STAGE})
+# Relative links, so the tree works under any prefix and unpacked anywhere.
+file(CREATE_LINK ../lib/games/zimzam/zimzam ${ZIMZAM_STAGE}/zimzam SYMBOLIC)
+file(CREATE_LINK ../../../../${ZIMZAM_SHARE_DIR} ${ZIMZAM_STAGE}/Resources SYMBOLIC)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/${ZIMZAM_APP_ID}.metainfo.xml.in
+               ${ZIMZAM_STAGE}/${ZIMZAM_APP_ID}.metainfo.xml @ONLY)
 
-configure_file(${CMAKE_SOURCE_DIR}/cmake/zimzam-launcher.in ${CMAKE_BINARY_DIR}/zimzam-launcher @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/zimzam-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME zimzam)
-install(FILES ${CMAKE_SOURCE_DIR}/cmake/zimzam.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The icon is drawn by the art generator into the build folder.
-install(FILES ${CMAKE_BINARY_DIR}/icons/zimzam.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps OPTIONAL)
+# Manual page and changelog are installed compressed, without a time stamp inside.
+add_custom_command(OUTPUT ${ZIMZAM_STAGE}/zimzam.6.gz
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/cmake/zimzam.6 > ${ZIMZAM_STAGE}/zimzam.6.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/zimzam.6)
+add_custom_command(OUTPUT ${ZIMZAM_STAGE}/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/cmake/changelog > ${ZIMZAM_STAGE}/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/changelog)
+add_custom_target(zimzam_install_extras ALL DEPENDS ${ZIMZAM_STAGE}/zimzam.6.gz ${ZIMZAM_STAGE}/changelog.gz)
+
+install(PROGRAMS ${ZIMZAM_PACKAGE_DIR}/zimzam DESTINATION ${ZIMZAM_GAME_DIR})
+install(FILES ${ZIMZAM_STAGE}/Resources DESTINATION ${ZIMZAM_GAME_DIR}/Contents)
+install(DIRECTORY ${ZIMZAM_RESOURCES_DIR}/ DESTINATION ${ZIMZAM_SHARE_DIR} PATTERN ".*" EXCLUDE)
+install(FILES ${ZIMZAM_STAGE}/zimzam DESTINATION games)
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/${ZIMZAM_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${ZIMZAM_STAGE}/${ZIMZAM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(DIRECTORY ${ZIMZAM_ICON_DIR} DESTINATION share/icons)
+install(FILES ${ZIMZAM_STAGE}/zimzam.6.gz DESTINATION share/man/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/copyright ${ZIMZAM_STAGE}/changelog.gz DESTINATION share/doc/zimzam)
+
+# `make package`: the Debian package, its dependencies worked out by dpkg-shlibdeps from
+# the libraries the program links, the program stripped.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zimzam)
+set(CPACK_PACKAGE_VENDOR "Little Lantern Games")
+set(CPACK_PACKAGE_CONTACT "Little Lantern Games <zimzam@littlelantern.games>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "creative play for young children")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "creative play for young children
+ Zimzam is a calm, creative play program for children of four to eight.
+ Behind a picture menu wait a board of glowing pegs to paint with and a
+ builder of wonky monsters. There are no adverts, purchases, accounts or
+ network use; boards, monsters and settings are kept in the home folder.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZIMZAM_WEBSITE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/artifacts/package)
+include(CPack)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "HomeFiles.h"
 #include "KMiscTools.h"
 #include "PegBoards.h"
 #include "ReplaceFile.h"
@@ -33,12 +34,8 @@ static void boardsFromBytes(const uint8_t *bytes) {
 }
 
 const char *boardsFilePath() {
-    const char *home = KMiscTools::getUserFolder();
-    if (!home) return nullptr;
-    char name[260];
-    int length = snprintf(name, sizeof(name), "%s\\twinkla.dat", home);
-    if (length < 0 || length >= static_cast<int>(sizeof(name))) return nullptr;
-    return KMiscTools::makeFilePath(name);
+    static char path[KMiscTools::kPathSize];
+    return homeFilePath("twinkla.dat", path, sizeof path) ? path : nullptr;
 }
 
 bool readBoards(const char *path) {

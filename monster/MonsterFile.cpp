@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BuiltMonsters.h"
+#include "HomeFiles.h"
 #include "KMiscTools.h"
 #include "ReplaceFile.h"
 
@@ -52,21 +53,9 @@ void decodeMonsters(const uint8_t *image, size_t size) {
     }
 }
 
-// The file's full path, or false when there is no home folder or its path is too
-// long to name the file whole.
-static bool monsterFilePath(char *path, size_t pathSize) {
-    const char *home = KMiscTools::getUserFolder();
-    if (!home) return false;
-    char name[260];
-    int length = snprintf(name, sizeof name, "%s\\wonkymon.dat", home);
-    if (length < 0 || static_cast<size_t>(length) >= sizeof name) return false;
-    snprintf(path, pathSize, "%s", KMiscTools::makeFilePath(name));
-    return true;
-}
-
 void loadMonsters() {
-    char path[260];
-    if (!monsterFilePath(path, sizeof path)) return;
+    char path[KMiscTools::kPathSize];
+    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return;
     FILE *file = fopen(path, "rb");
     if (!file) return;
     static uint8_t image[kMonsterFileSize];
@@ -76,8 +65,8 @@ void loadMonsters() {
 }
 
 void saveMonsters() {
-    char path[260];
-    if (!monsterFilePath(path, sizeof path)) return;
+    char path[KMiscTools::kPathSize];
+    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return;
     static uint8_t image[kMonsterFileSize];
     encodeMonsters(image);
     replaceFile(path, image, sizeof image);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "HomeFiles.h"
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "ReplaceFile.h"
@@ -59,14 +60,7 @@ int32_t volumeLevel(int32_t sliderPosition) {
 }
 
 bool preferencesFilePath(char *out, size_t size) {
-    const char *home = KMiscTools::getUserFolder();
-    if (!home) return false;
-    char name[260];
-    int length = snprintf(name, sizeof name, "%s\\zimzam.prf", home);
-    // A home folder too long for the name means no file rather than a file cut short.
-    if (length < 0 || static_cast<size_t>(length) >= sizeof name) return false;
-    length = snprintf(out, size, "%s", KMiscTools::makeFilePath(name));
-    return length >= 0 && static_cast<size_t>(length) < size;
+    return homeFilePath("zimzam.prf", out, size);
 }
 
 void doVolume() {
@@ -76,7 +70,7 @@ void doVolume() {
 }
 
 void loadPrefs() {
-    char path[260];
+    char path[KMiscTools::kPathSize];
     if (preferencesFilePath(path, sizeof path)) {
         if (FILE *file = fopen(path, "rb")) {
             // Bytes the file does not hold keep their current values.
@@ -91,7 +85,7 @@ void loadPrefs() {
 }
 
 void savePrefs() {
-    char path[260];
+    char path[KMiscTools::kPathSize];
     if (!preferencesFilePath(path, sizeof path)) return;
     uint8_t bytes[kPreferencesSize];
     encodePreferences(preferences, bytes);

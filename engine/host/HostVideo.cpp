@@ -7,6 +7,11 @@
 
 #include "HostVideoInternal.h"
 
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xutil.h>
+#endif
+
 static std::vector<HostWindow *> liveWindows;
 static HostGLContext *currentContext = nullptr;
 
@@ -62,10 +67,48 @@ void hostSetPixelFormat(int depth, bool depthBuffer) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBuffer ? 16 : 0);
 }
 
+// Asks an X window manager to put the drawing area itself, not the frame around it, at the
+// window's position, to treat the size as fixed and to offer no maximise button. Must come
+// before the window is shown.
+static void fixPlacementAndSize(SDL_Window *sdl, int width, int height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display *display = info.info.x11.display;
+    Window window = info.info.x11.window;
+    XSizeHints *hints = XAllocSizeHints();
+    if (!hints) return;
+    long supplied = 0;
+    XGetWMNormalHints(display, window, hints, &supplied);
+    hints->flags |= PWinGravity | PMinSize | PMaxSize;
+    hints->win_gravity = StaticGravity;
+    hints->min_width = hints->max_width = width;
+    hints->min_height = hints->max_height = height;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
+
+    // Fixed size hints alone still leave some window managers (openbox) showing a maximise
+    // button; the Motif hints name what the frame offers: move, minimise and close.
+    enum : long { kFunctions = 1, kDecorations = 2 };
+    enum : long { kMove = 4, kMinimise = 8, kClose = 32 };
+    enum : long { kBorder = 2, kTitle = 8, kMenu = 16, kMinimiseButton = 32 };
+    long motif[5] = {kFunctions | kDecorations, kMove | kMinimise | kClose, kBorder | kTitle | kMenu | kMinimiseButton,
+                     0, 0};
+    Atom property = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, window, property, property, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char *>(motif), 5);
+#else
+    (void)sdl, (void)width, (void)height;
+#endif
+}
+
 HostWindow *hostCreateWindow(int left, int top, int width, int height, int depth, bool depthBuffer) {
     hostSetPixelFormat(depth, depthBuffer);
-    SDL_Window *sdl = SDL_CreateWindow(" ", left, top, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    // Hidden until hostBringToFront, so the window manager reads the placement hints first.
+    SDL_Window *sdl = SDL_CreateWindow(" ", left, top, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!sdl) return nullptr;
+    fixPlacementAndSize(sdl, width, height);
     HostWindow *window = new HostWindow{sdl, false};
     liveWindows.push_back(window);
     return window;
@@ -86,6 +129,10 @@ void hostBringToFront(HostWindow *window) {
     SDL_ShowWindow(window->sdl);
     SDL_RaiseWindow(window->sdl);
     SDL_SetWindowInputFocus(window->sdl);
+}
+
+void hostHideWindow(HostWindow *window) {
+    SDL_HideWindow(window->sdl);
 }
 
 void hostRestoreWindow(HostWindow *window) {

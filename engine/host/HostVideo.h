@@ -17,13 +17,16 @@ bool hostVideoOpen(char *error, size_t errorSize);
 void hostScreenSize(int *width, int *height);
 int hostDesktopDepth();
 
-// A visible OpenGL-capable window whose content area has the given screen rectangle.
-// Null when none can be made.
+// An OpenGL-capable window whose content area has the given screen rectangle and a fixed
+// size, hidden until hostBringToFront shows it. Null when none can be made.
 HostWindow *hostCreateWindow(int left, int top, int width, int height, int depth, bool depthBuffer);
 void hostDestroyWindow(HostWindow *window);
 void hostSetWindowTitle(HostWindow *window, const char *title);
 // Shows the window, puts it in front of the others and gives it the keyboard.
 void hostBringToFront(HostWindow *window);
+// Unmaps the window: the window manager no longer shows or offers it. hostBringToFront
+// shows it again.
+void hostHideWindow(HostWindow *window);
 // Takes the window out of the minimised state.
 void hostRestoreWindow(HostWindow *window);
 // True while the program (this window or its full-screen picture) has the keyboard focus.

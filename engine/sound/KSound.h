@@ -102,7 +102,7 @@ public:
     // Fields. Those the audio thread shares with the main thread are atomic.
     int16_t _voices;
     char _errorText[260];
-    char _fileName[260];
+    char _fileName[4096];  // room for any Linux path
     std::atomic<int32_t> _volume;
     uint8_t _kind;
     std::atomic<int32_t> _nextVoice;

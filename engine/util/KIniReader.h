@@ -15,7 +15,7 @@ public:
     int32_t getValue(const char *section, const char *key);
 
 private:
-    char _path[260];
+    char _path[4096];  // room for any Linux path
     char *_text;
     long _size;
 };

@@ -9,19 +9,19 @@
 #include "HostPaths.h"
 #include "KWindow.h"
 
-char KMiscTools::currentAppPath[260] = "";
-char KMiscTools::currentFilePath[260] = "";
+char KMiscTools::currentAppPath[kPathSize] = "";
+char KMiscTools::currentFilePath[kPathSize] = "";
 bool KMiscTools::_inPackage = false;
 
-static char filePathBuffer[260];
-static char userFolderBuffer[520];
+static char filePathBuffer[KMiscTools::kPathSize];
+static char userFolderBuffer[KMiscTools::kPathSize];
 
 void noprintf(const char *, ...) {}
 
 void KMiscTools::initMiscTools() {
     if (currentFilePath[0] != '\0') return;
     // The package is the folder that holds the executable; the folder beside it holds that.
-    char exe[4096];
+    char exe[kPathSize];
     if (!hostExecutablePath(exe, sizeof exe)) return;
     char *slash = strrchr(exe, '/');
     if (!slash) return;
@@ -42,21 +42,30 @@ void KMiscTools::setFileSource(bool inPackage) {
     _inPackage = inPackage;
 }
 
-// Appends text to the path buffer; what does not fit is cut off.
-static void appendToPath(size_t &used, const char *text) {
-    while (*text && used + 1 < sizeof filePathBuffer) filePathBuffer[used++] = *text++;
-    filePathBuffer[used] = '\0';
+// Appends text to the path buffer; false when it does not fit.
+static bool appendToPath(size_t &used, const char *text) {
+    size_t length = strlen(text);
+    if (used + length >= sizeof filePathBuffer) return false;
+    memcpy(filePathBuffer + used, text, length + 1);
+    used += length;
+    return true;
 }
 
 char *KMiscTools::makeFilePath(const char *name) {
     if (name[0] == '\\') name++;
     size_t used = 0;
     filePathBuffer[0] = '\0';
+    bool fits = true;
     if (name[0] != '/') {
-        appendToPath(used, _inPackage ? currentAppPath : currentFilePath);
-        appendToPath(used, _inPackage ? "/Contents/Resources/" : "/");
+        fits = appendToPath(used, _inPackage ? currentAppPath : currentFilePath) &&
+               appendToPath(used, _inPackage ? "/Contents/Resources/" : "/");
     }
-    appendToPath(used, name);
+    // A path that does not fit names no file at all: a cut-off name could be someone
+    // else's file.
+    if (!fits || !appendToPath(used, name)) {
+        filePathBuffer[0] = '\0';
+        return filePathBuffer;
+    }
     for (char *c = filePathBuffer; *c; c++)
         if (*c == '\\') *c = '/';
     return filePathBuffer;

@@ -6,6 +6,10 @@
 
 class KMiscTools {
 public:
+    // Room for any Linux path and its terminator.
+    static const int kPathSize = 4096;
+
+
     static void initMiscTools();
     static void setFileSource(bool inPackage);
     static char *makeFilePath(const char *name);
@@ -17,8 +21,8 @@ public:
     static long messageBox(const char *text, const char *title);
     static short flipShort(short v);
 
-    static char currentAppPath[260];
-    static char currentFilePath[260];
+    static char currentAppPath[kPathSize];
+    static char currentFilePath[kPathSize];
     static bool _inPackage;
 };
 

@@ -10,12 +10,13 @@ void KWindow::toggleFullScreen(bool fullscreen) {
     if (_fullscreen == fullscreen) return;
     _fullscreen = fullscreen;
     if (fullscreen) {
-        // The window stays open behind the full-screen picture.
         if (_openGLContextWindow) hostSetDrawable(_openGLContextWindow, nullptr);
-        if (!_openGLContextFullScreen)
-            SwitchToResolution(_windowWidth, _windowHeight, _windowDepth);
-        else
-            hostSetFullScreen(_openGLContextFullScreen, _windowWidth, _windowHeight, _aglFSFrequency);
+        bool shown = !_openGLContextFullScreen
+                         ? SwitchToResolution(_windowWidth, _windowHeight, _windowDepth)
+                         : hostSetFullScreen(_openGLContextFullScreen, _windowWidth, _windowHeight, _aglFSFrequency);
+        // The window waits hidden, so the window manager never offers a second, stale
+        // Zimzam window beside the full-screen one. After a failed switch it stays.
+        if (shown && _hwnd) hostHideWindow(_hwnd);
         _activeGLContext = _openGLContextFullScreen;
         hostMakeCurrent(_activeGLContext);
         hostUpdateContext(_activeGLContext);

@@ -65,4 +65,38 @@ TEST(GlowArt, TenPegsAreClearlyDifferent) {
         for (int b = a + 1; b < 10; ++b) EXPECT_GT(distance(pens[a], pens[b]), 60) << a << " and " << b;
 }
 
+// The right-hand panel at rest (drawn at 516, 330 from its picture at 521, 487) and the
+// pen marker's sun around (510, 424) both show whole, and the panel is there to see
+// wherever the pointer makes it slide.
+TEST(GlowArt, RestingSidePanelLeavesThePenMarkersSunWholeAndCoversItsZone) {
+    const Picture back = readPicture(dataFile("gfx/twinklaback.tga"));
+    ASSERT_TRUE(back.loaded());
+    const int restX = 516, restY = 330, sourceX = 521, sourceY = 487, panelW = 118, panelH = 152;
+    auto panelAlphaAt = [&](int x, int y) {
+        if (x < restX || x >= restX + panelW || y < restY || y >= restY + panelH) return 0;
+        return back.at(sourceX + x - restX, sourceY + y - restY).a;
+    };
+    const int sunX = 510, sunY = 424, sunRadius = 28;
+    int sunPixels = 0, hidden = 0;
+    for (int y = sunY - sunRadius; y <= sunY + sunRadius; ++y)
+        for (int x = sunX - sunRadius; x <= sunX + sunRadius; ++x) {
+            if ((x - sunX) * (x - sunX) + (y - sunY) * (y - sunY) > sunRadius * sunRadius) continue;
+            const Rgba px = back.at(x, y);
+            // The sun is the warm, bright part of the night sky.
+            if (px.r < 150 || px.r < px.b) continue;
+            ++sunPixels;
+            if (panelAlphaAt(x, y) > 16) ++hidden;
+        }
+    EXPECT_GT(sunPixels, 150);
+    EXPECT_EQ(hidden, 0);
+
+    int zone = 0, covered = 0;
+    for (int y = 330; y <= 394; ++y)
+        for (int x = 548; x < restX + panelW; ++x) {
+            ++zone;
+            if (panelAlphaAt(x, y) > 200) ++covered;
+        }
+    EXPECT_GT(covered, zone * 9 / 10);
+}
+
 }  // namespace

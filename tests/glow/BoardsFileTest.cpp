@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoardsFile.h"
+#include "KMiscTools.h"
 #include "PegBoards.h"
 #include "TestSupport.h"
 
@@ -151,7 +152,8 @@ TEST(BoardsFile, KeptInTheHomeFolder) {
 
 TEST(BoardsFile, AHomeTooLongToNameAFileInMeansNoFile) {
     testsupport::ScopedHome home;
-    std::string longHome = home.path() + "/" + std::string(250, 'h');
+    // The folder's own path fits; with the file's name added it would not.
+    std::string longHome = home.path() + "/" + std::string(KMiscTools::kPathSize - 6 - home.path().size(), 'h');
     setenv("HOME", longHome.c_str(), 1);
     EXPECT_EQ(boardsFilePath(), nullptr);  // never a name cut short somewhere else
     clearAllGrids();

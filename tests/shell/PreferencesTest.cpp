@@ -131,9 +131,10 @@ TEST_F(PreferencesFile, SavingLeavesNoTemporaryFileBehind) {
 }
 
 TEST_F(PreferencesFile, HomeFolderTooLongForTheNameMeansNoFile) {
-    // An existing folder whose path leaves no room for "/zimzam.prf" in 259 characters.
+    // An existing folder whose path fits in a path buffer but leaves no room for "/zimzam.prf".
     std::string deep = home.path();
-    while (deep.size() < 255) deep += "/abcdefghij";
+    const size_t length = KMiscTools::kPathSize - 8;
+    while (deep.size() < length) deep += "/" + std::string(std::min<size_t>(200, length - deep.size() - 1), 'd');
     std::filesystem::create_directories(deep);
     setenv("HOME", deep.c_str(), 1);
 
@@ -141,7 +142,6 @@ TEST_F(PreferencesFile, HomeFolderTooLongForTheNameMeansNoFile) {
     EXPECT_EQ(preferences.soundSlider, 300);
     EXPECT_EQ(KSound::_globalMusicVolume.load(), 72);
     savePrefs();
-    std::string cutName = (deep + "/zimzam.prf").substr(0, 259);
-    EXPECT_FALSE(testsupport::fileExists(deep + "/zimzam.prf"));
-    EXPECT_FALSE(testsupport::fileExists(cutName));
+    // Neither the whole name (which no call could open) nor one cut short inside the folder.
+    EXPECT_TRUE(std::filesystem::is_empty(deep));
 }

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,6 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A window that has just gone away gives an error, not the end of the test.
+int ignoreXError(Display *, XErrorEvent *) { return 0; }
+
 int elapsedMs(Clock::time_point since) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
@@ -50,7 +54,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string> &overrid
 // Starts a program with the given environment; stdout goes to outFd and stderr to errFd
 // when they are not -1; keepFd stays open in the program.
 pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env, int outFd = -1,
-            int errFd = -1, int keepFd = -1) {
+            int errFd = -1, int keepFd = -1, const std::string &folder = "") {
     std::vector<char *> argv, envp;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
@@ -62,6 +66,7 @@ pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string>
         if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
         if (errFd >= 0) dup2(errFd, STDERR_FILENO);
         if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
         // Its own process group, so that ending it also ends anything it started.
         setpgid(0, 0);
         execve(argv[0], argv.data(), envp.data());
@@ -178,11 +183,13 @@ void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
 GameSession::GameSession(const GameOptions &options) {
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     startServer(options.screenWidth, options.screenHeight);
+    if (options.windowManager) startWindowManager();
     startGame(options);
 }
 
 GameSession::~GameSession() {
     if (pid_ > 0 && exitStatus_ == -2) endChild(pid_);
+    endChild(windowManager_);
     endChild(server_);
 }
 
@@ -206,10 +213,96 @@ void GameSession::startServer(int width, int height) {
     display_ = ":" + number;
 }
 
+void GameSession::startWindowManager() {
+    int log = open(home_.file(".openbox.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    windowManager_ = spawn({findProgram("openbox"), "--sm-disable"}, environmentWith({"DISPLAY=" + display_}), log, log);
+    close(log);
+    // It manages the screen once it has named itself on the root window.
+    bool managing = waitUntilTrue([this] {
+        std::string text;
+        tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &text);
+        return text.find("window id") != std::string::npos;
+    }, 10000);
+    if (!managing) throw std::runtime_error("openbox did not start");
+}
+
 void GameSession::startGame(const GameOptions &options) {
     std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_};
     env.insert(env.end(), options.environment.begin(), options.environment.end());
-    pid_ = spawn({std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam"}, environmentWith(env));
+    std::vector<std::string> args;
+    if (options.readOnlyHome) {
+        // A mount namespace of the game's own, where the home folder is mounted read-only:
+        // even a game run by root cannot write there.
+        args = {findProgram("unshare"), "--map-root-user", "--mount", "/bin/sh", "-c",
+                "mount --bind -o ro \"$HOME\" \"$HOME\" && exec \"$@\"", "sh"};
+    }
+    args.push_back(options.program.empty() ? std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam" : options.program);
+    args.insert(args.end(), options.arguments.begin(), options.arguments.end());
+    int errors = open(home_.file(".game-stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_ = spawn(args, environmentWith(env), -1, errors, -1, options.workingFolder);
+    close(errors);
+}
+
+std::string GameSession::gameErrors() {
+    std::vector<uint8_t> bytes = readBytes(home_.file(".game-stderr"));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool GameSession::isHarnessFile(const std::string &name) {
+    for (const char *own : {".xvfb.log", ".openbox.log", ".tool-output", ".screen.rgb", ".game-stderr"})
+        if (name == own) return true;
+    return false;
+}
+
+namespace {
+
+// A window's title, from _NET_WM_NAME or WM_NAME in whatever encoding it was stored.
+std::string windowTitleOf(Display *x, Window window) {
+    std::string title;
+    XTextProperty text = {};
+    Atom netName = XInternAtom(x, "_NET_WM_NAME", False);
+    if (!XGetTextProperty(x, window, &text, netName) || !text.value) XGetTextProperty(x, window, &text, XA_WM_NAME);
+    if (!text.value) return title;
+    char **list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(x, &text, &list, &count) >= Success && list && count > 0) title = list[0];
+    if (list) XFreeStringList(list);
+    XFree(text.value);
+    return title;
+}
+
+void collectViewable(Display *x, Window window, const std::string &title, std::vector<std::string> &found) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x, window, &attributes) || attributes.map_state != IsViewable) return;
+    if (windowTitleOf(x, window) == title) found.push_back(std::to_string(window));
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x, window, &root, &parent, &children, &count)) return;
+    for (unsigned int i = 0; i < count; i++) collectViewable(x, children[i], title, found);
+    if (children) XFree(children);
+}
+
+}  // namespace
+
+std::vector<std::string> GameSession::visibleWindows(const std::string &title) {
+    // Straight from the X server: xdotool does not match every encoding of a title (SDL's
+    // message boxes name themselves in UTF-8 only).
+    std::vector<std::string> windows;
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return windows;
+    XSetErrorHandler(ignoreXError);
+    collectViewable(x, DefaultRootWindow(x), title, windows);
+    XCloseDisplay(x);
+    return windows;
+}
+
+bool GameSession::answerMessageBox(const std::string &title, int timeoutMs) {
+    std::vector<std::string> boxes;
+    if (!waitUntil([&] { return !(boxes = visibleWindows(title)).empty(); }, timeoutMs)) return false;
+    tool({"xdotool", "windowfocus", "--sync", boxes.front()});
+    sleepMs(200);
+    key("Return");
+    return waitUntil([&] { return visibleWindows(title).empty(); }, 5000);
 }
 
 bool GameSession::tool(const std::vector<std::string> &args, std::string *output, int timeoutMs) {
@@ -248,7 +341,7 @@ bool GameSession::findWindow() {
     }
     if (best != window_) {
         window_ = best;
-        // No window manager runs here: give the window the keyboard by hand.
+        // Without a window manager nothing gives the window the keyboard: do it by hand.
         tool({"xdotool", "windowfocus", "--sync", window_});
     }
     return true;
@@ -268,9 +361,20 @@ std::string GameSession::windowTitle() {
 GameArea GameSession::area() {
     // Switching between window and full screen may bring another window.
     findWindow();
-    std::string text;
-    tool({"xdotool", "getwindowgeometry", "--shell", window_}, &text);
-    std::map<std::string, int> v = parseShellVariables(text);
+    // Straight from the X server: under a window manager's frame xdotool reports the
+    // position off by the frame's size.
+    std::map<std::string, int> v = {{"X", 0}, {"Y", 0}, {"WIDTH", 0}, {"HEIGHT", 0}};
+    if (Display *x = XOpenDisplay(display_.c_str())) {
+        XSetErrorHandler(ignoreXError);
+        Window window = static_cast<Window>(strtoul(window_.c_str(), nullptr, 10));
+        XWindowAttributes attributes;
+        Window child;
+        int left = 0, top = 0;
+        if (window && XGetWindowAttributes(x, window, &attributes) &&
+            XTranslateCoordinates(x, window, attributes.root, 0, 0, &left, &top, &child))
+            v = {{"X", left}, {"Y", top}, {"WIDTH", attributes.width}, {"HEIGHT", attributes.height}};
+        XCloseDisplay(x);
+    }
     GameArea a;
     a.windowWidth = v["WIDTH"];
     a.windowHeight = v["HEIGHT"];
@@ -395,6 +499,15 @@ bool GameSession::waitForScreen(const std::string &dataPicture, int timeoutMs) {
     // Buttons, notes and the pointer may cover up to half of the background; another
     // screen matches hardly anywhere.
     return waitUntil([&] { return screenMatch(dataPicture) >= 0.5; }, timeoutMs);
+}
+
+bool GameSession::waitUntilTrue(const std::function<bool()> &condition, int timeoutMs) {
+    auto start = Clock::now();
+    for (;;) {
+        if (condition()) return true;
+        if (elapsedMs(start) >= timeoutMs) return false;
+        sleepMs(100);
+    }
 }
 
 bool GameSession::waitUntil(const std::function<bool()> &condition, int timeoutMs) {

@@ -31,6 +31,15 @@ struct GameOptions {
     int screenHeight = 1024;
     // Extra NAME=value settings for the game's environment (for example SDL's audio driver).
     std::vector<std::string> environment;
+    // A window manager (openbox) on the private X server, as on a desktop.
+    bool windowManager = false;
+    // The game sees its home folder read-only (a read-only mount of its own).
+    bool readOnlyHome = false;
+    // The program to start and its arguments; empty: the build's package.
+    std::string program;
+    std::vector<std::string> arguments;
+    // The folder the game starts in; empty: the test's own.
+    std::string workingFolder;
 };
 
 struct Rgb {
@@ -118,10 +127,23 @@ public:
     // Asks the game to close through its window's close request.
     void closeWindow();
 
+    // The ids of the visible windows whose title is exactly this.
+    std::vector<std::string> visibleWindows(const std::string &title);
+    // Waits for a visible window of this title (a message box), gives it the keyboard and
+    // presses Return on it. False when none showed in time.
+    bool answerMessageBox(const std::string &title, int timeoutMs = 30000);
+    // What the game wrote on its standard error so far.
+    std::string gameErrors();
+    // Files the harness keeps in the home folder, which are not the game's.
+    static bool isHarnessFile(const std::string &name);
+
     static void sleepMs(int ms);
 
 private:
     void startServer(int width, int height);
+    void startWindowManager();
+    // Polls condition every 100 ms until it holds, whether the game runs or not.
+    bool waitUntilTrue(const std::function<bool()> &condition, int timeoutMs);
     void startGame(const GameOptions &options);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
     bool findWindow();
@@ -131,6 +153,7 @@ private:
     TempDir home_;  // the game's $HOME
     std::string display_;
     pid_t server_ = -1;
+    pid_t windowManager_ = -1;
     pid_t pid_ = -1;
     int exitStatus_ = -2;
     std::string window_;

@@ -39,13 +39,24 @@ TEST(MakeFilePath, FormsOfDataAndUserNames) {
     }
 }
 
-TEST(MakeFilePath, LongResultIsCutAt259Characters) {
+TEST(MakeFilePath, LongPathsFitWholeOrNameNoFile) {
     setPackage("/p", "/");
     KMiscTools::setFileSource(true);
-    std::string name(400, 'n');
-    const char *result = KMiscTools::makeFilePath(name.c_str());
-    ASSERT_EQ(strlen(result), 259u);
-    EXPECT_EQ(std::string(result, 22), "/p/Contents/Resources/");
+    const std::string prefix = "/p/Contents/Resources/";
+    const size_t longest = KMiscTools::kPathSize - 1;
+    struct LongCase {
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        // Far past the old 259-character limit, still whole.
+        {std::string(1000, 'n'), prefix + std::string(1000, 'n')},
+        {std::string(longest - prefix.size(), 'n'), prefix + std::string(longest - prefix.size(), 'n')},
+        // One byte too many: no name at all rather than a cut one.
+        {std::string(longest - prefix.size() + 1, 'n'), ""},
+        {"/" + std::string(longest - 1, 'h'), "/" + std::string(longest - 1, 'h')},
+        {"/" + std::string(longest, 'h'), ""},
+    };
+    for (const LongCase &c : cases) EXPECT_EQ(KMiscTools::makeFilePath(c.name.c_str()), c.expected) << c.name.size();
 }
 
 TEST(MakeFilePath, EachCallReplacesTheLast) {
@@ -77,8 +88,12 @@ TEST(GetUserFolder, IsHomeWithoutTrailingSlash) {
 
 TEST(GetUserFolder, TooLongForItsBufferMeansNone) {
     testsupport::ScopedHome home;
-    setenv("HOME", ("/" + std::string(600, 'h')).c_str(), 1);
+    setenv("HOME", ("/" + std::string(KMiscTools::kPathSize, 'h')).c_str(), 1);
     EXPECT_EQ(KMiscTools::getUserFolder(), nullptr);
+    // A long home folder, far beyond the old limits, is found whole.
+    const std::string deep = "/" + std::string(1000, 'h');
+    setenv("HOME", deep.c_str(), 1);
+    EXPECT_STREQ(KMiscTools::getUserFolder(), deep.c_str());
 }
 
 TEST(GetUserFolder, EmptyHomeFallsBackToTheAccount) {

@@ -12,4 +12,6 @@ void drawButtonSheet(const std::string &gfxDir);
 void drawWonkyArt(const std::string &gfxDir);
 // Sheets into dataDir/gfx, catalogues into dataDir.
 void drawMonsters(const std::string &dataDir);
-void drawAppIcon(const std::string &pngPath);
+// The desktop icon under hicolorDir/<size>/apps/<iconName>: bitmaps from 16 x 16 to
+// 256 x 256 and a scalable SVG.
+void drawAppIcons(const std::string &hicolorDir, const std::string &iconName);

@@ -23,6 +23,7 @@ struct Rect {
 };
 constexpr Rect kTopPanel = {0, 493, 186, 574};
 constexpr Rect kSidePanel = {521, 487, 639, 639};
+constexpr int kSidePanelRestX = 516;  // where the game draws the side panel at rest
 constexpr int kSheetH = 640;
 
 // A peg of 16 x 16: a lit bead of its colour with a faint halo that fades out at the edge.
@@ -168,29 +169,32 @@ void topPanel(Canvas &canvas) {
 void sidePanel(Canvas &canvas) {
     cairo_t *cr = canvas.cr();
     const Rect r = kSidePanel;
-    // The left strip stays clear so the pen marker's frame shows beside the panel.
-    const double x = r.x1 + 8, y = r.y1 + 2, w = r.x2 - r.x1 - 10, h = r.y2 - r.y1 - 4;
+    // At rest the panel lies over the pen marker's sun: its plate begins where the sun's
+    // rays and glow end (30 pixels from the marker's centre), so both show whole.
+    const double sunReach = kMarkerX + 8 + 30 - kSidePanelRestX;
+    const double x = r.x1 + sunReach, y = r.y1 + 2, w = r.x2 - r.x1 - sunReach - 2, h = r.y2 - r.y1 - 4;
     cairo_save(cr);
     cairo_rectangle(cr, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
     cairo_clip(cr);
     roundedRect(cr, x, y, w + 30, h, 20);
     shade(cr, pal::grape, 5);
     // Ten keys, each with a little board of its own beside its name.
+    const double keyW = (w - 10) / 2;
     for (int k = 0; k < 10; ++k) {
-        const double kx = x + 7 + (k % 2) * 51, ky = y + 7 + (k / 2) * 29;
-        roundedRect(cr, kx, ky, 46, 25, 7);
+        const double kx = x + 4 + (k % 2) * (keyW + 3), ky = y + 7 + (k / 2) * 29;
+        roundedRect(cr, kx, ky, keyW, 25, 7);
         shade(cr, pal::cream, 2.5);
-        roundedRect(cr, kx + 29, ky + 5, 13, 15, 3);
+        roundedRect(cr, kx + keyW - 15, ky + 5, 13, 15, 3);
         setColour(cr, pal::night);
         cairo_fill(cr);
         for (int d = 0; d < 4; ++d) {
-            ellipsePath(cr, kx + 32.5 + (d % 2) * 6, ky + 9 + (d / 2) * 7, 2, 2);
+            ellipsePath(cr, kx + keyW - 11.5 + (d % 2) * 6, ky + 9 + (d / 2) * 7, 2, 2);
             setColour(cr, kPenColour[(k * 3 + d * 7) % kPenColours]);
             cairo_fill(cr);
         }
         char label[8];
         std::snprintf(label, sizeof label, "F%d", k + 1);
-        textPath(cr, label, "DejaVu Sans Condensed Bold 9", kx + 15, ky + 12.5);
+        textPath(cr, label, "DejaVu Sans Condensed Bold 9", kx + 12, ky + 12.5);
         setColour(cr, pal::ink);
         cairo_fill(cr);
     }

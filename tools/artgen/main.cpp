@@ -1,21 +1,20 @@
-// artgen DATA_DIR ICON_PNG: draws every picture of the game into DATA_DIR/gfx, writes the
-// monster catalogues into DATA_DIR and the desktop icon to ICON_PNG. Same input, same bytes.
+// artgen DATA_DIR ICON_DIR ICON_NAME: draws every picture of the game into DATA_DIR/gfx,
+// writes the monster catalogues into DATA_DIR and the desktop icon, named ICON_NAME, into
+// the hicolor theme folder ICON_DIR. Same input, same bytes.
 #include "Artgen.h"
 #include "ImageFiles.h"
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DATA_DIR ICON_PNG\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s DATA_DIR ICON_DIR ICON_NAME\n", argv[0]);
         return 2;
     }
     try {
         const std::string data = argv[1], gfx = data + "/gfx";
         makeFolders(gfx);
-        makeFolders(std::filesystem::path(argv[2]).parent_path().string());
         drawPointer(gfx);
         drawSplashLogo(gfx);
         drawMenuArt(gfx);
@@ -24,7 +23,7 @@ int main(int argc, char **argv) {
         drawGlowArt(gfx);
         drawWonkyArt(gfx);
         drawMonsters(data);
-        drawAppIcon(argv[2]);
+        drawAppIcons(argv[2], argv[3]);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;

@@ -1,0 +1,168 @@
+// The Debian package as a family installs it: every file in its place, the desktop's own
+// checkers content, lintian without errors, and the installed command starting the game.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "GameSession.h"
+
+using testsupport::GameOptions;
+using testsupport::GameSession;
+using testsupport::TempDir;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kAppId = "org.littlelantern.Zimzam";
+
+// Runs a shell command; its exit status, with what it wrote on both outputs.
+int run(const std::string &command, std::string *output = nullptr) {
+    std::string text;
+    FILE *pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[1024];
+    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    int status = pclose(pipe);
+    if (output) *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The package the build made (once per test run, by the PackageBuild step).
+std::string packageFile() {
+    const fs::path dir = std::string(ZIMZAM_BINARY_DIR) + "/artifacts/package";
+    if (!fs::is_directory(dir)) return "";
+    for (auto &entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".deb") return entry.path().string();
+    return "";
+}
+
+class Package : public ::testing::Test {
+protected:
+    std::string deb = packageFile();
+    TempDir root;  // the package unpacked, as if installed under this folder
+
+    void SetUp() override {
+        ASSERT_FALSE(deb.empty()) << "no package in build/artifacts/package";
+        std::string output;
+        ASSERT_EQ(run("dpkg-deb -x '" + deb + "' '" + root.path() + "'", &output), 0) << output;
+    }
+
+    std::string installed(const std::string &path) const { return root.path() + path; }
+};
+
+TEST_F(Package, EveryFileIsInItsPlaceAndNothingElseIsThere) {
+    const std::set<std::string> expected = {
+        "/usr/games/zimzam",
+        "/usr/lib/games/zimzam/zimzam",
+        "/usr/lib/games/zimzam/Contents/Resources",
+        "/usr/share/games/zimzam/data/gfx/zimzam.bmp",
+        "/usr/share/games/zimzam/data/gfx/twinklaback.tga",
+        "/usr/share/games/zimzam/data/audio/musicintro.ogg",
+        "/usr/share/games/zimzam/data/monstercount.ini",
+        "/usr/share/applications/" + kAppId + ".desktop",
+        "/usr/share/metainfo/" + kAppId + ".metainfo.xml",
+        "/usr/share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
+        "/usr/share/man/man6/zimzam.6.gz",
+        "/usr/share/doc/zimzam/copyright",
+        "/usr/share/doc/zimzam/changelog.gz",
+    };
+    for (const std::string &path : expected)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(installed(path)))) << path;
+
+    // The command and the resources are links that work wherever the tree lies.
+    EXPECT_EQ(fs::read_symlink(installed("/usr/games/zimzam")), "../lib/games/zimzam/zimzam");
+    EXPECT_EQ(fs::canonical(installed("/usr/lib/games/zimzam/Contents/Resources")),
+              fs::canonical(installed("/usr/share/games/zimzam")));
+
+    // Nothing outside the usual places, no hidden files, no program among the data.
+    const std::string places[] = {"/usr/games/",        "/usr/lib/games/zimzam/", "/usr/share/games/zimzam/",
+                                  "/usr/share/applications/", "/usr/share/metainfo/", "/usr/share/icons/hicolor/",
+                                  "/usr/share/man/man6/", "/usr/share/doc/zimzam/"};
+    for (auto &entry : fs::recursive_directory_iterator(root.path())) {
+        if (entry.is_directory() && !entry.is_symlink()) continue;
+        const std::string path = entry.path().string().substr(root.path().size());
+        bool inPlace = false;
+        for (const std::string &place : places) inPlace = inPlace || path.rfind(place, 0) == 0;
+        EXPECT_TRUE(inPlace) << path;
+        EXPECT_NE(entry.path().filename().string()[0], '.') << path;
+        if (path.rfind("/usr/share/", 0) == 0 && entry.is_regular_file()) {
+            std::string kind;
+            run("file -b '" + entry.path().string() + "'", &kind);
+            EXPECT_EQ(kind.find("ELF"), std::string::npos) << path;
+        }
+    }
+}
+
+TEST_F(Package, IconsComeInEveryHicolorSize) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const std::string path = installed("/usr/share/icons/hicolor/" + name + "/apps/" + kAppId + ".png");
+        SDL_Surface *icon = IMG_Load(path.c_str());
+        ASSERT_NE(icon, nullptr) << path;
+        EXPECT_EQ(icon->w, size) << path;
+        EXPECT_EQ(icon->h, size) << path;
+        SDL_FreeSurface(icon);
+    }
+    // The scalable icon is drawn on the same 256-pixel square.
+    const std::string svg = installed("/usr/share/icons/hicolor/scalable/apps/" + kAppId + ".svg");
+    SDL_Surface *icon = IMG_Load(svg.c_str());
+    ASSERT_NE(icon, nullptr) << svg;
+    EXPECT_EQ(icon->w, 256);
+    EXPECT_EQ(icon->h, 256);
+    SDL_FreeSurface(icon);
+}
+
+TEST_F(Package, ControlNamesTheLinkedLibrariesAndTheProgramIsStripped) {
+    std::string depends, section;
+    ASSERT_EQ(run("dpkg-deb -f '" + deb + "' Depends", &depends), 0);
+    for (const char *library : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libgtk-3-0", "libvorbisfile3", "libdumb1"})
+        EXPECT_NE(depends.find(library), std::string::npos) << library << " missing from: " << depends;
+    run("dpkg-deb -f '" + deb + "' Section", &section);
+    EXPECT_EQ(section, "games\n");
+
+    std::string sections;
+    ASSERT_EQ(run("readelf -S '" + installed("/usr/lib/games/zimzam/zimzam") + "'", &sections), 0);
+    EXPECT_EQ(sections.find(".symtab"), std::string::npos) << "the program keeps its symbol table";
+    EXPECT_EQ(sections.find(".debug_info"), std::string::npos) << "the program keeps its debugging data";
+}
+
+TEST_F(Package, DesktopEntryMetainfoAndManualPassTheirCheckers) {
+    std::string output;
+    EXPECT_EQ(run("desktop-file-validate '" + installed("/usr/share/applications/" + kAppId + ".desktop") + "'",
+                  &output),
+              0);
+    EXPECT_EQ(output, "") << "hints or errors: " << output;
+
+    const std::string metainfo = installed("/usr/share/metainfo/" + kAppId + ".metainfo.xml");
+    EXPECT_EQ(run("appstreamcli validate --no-net '" + metainfo + "'", &output), 0) << output;
+
+    // The manual renders without a single warning.
+    EXPECT_EQ(run("man --warnings -l '" + installed("/usr/share/man/man6/zimzam.6.gz") + "' >/dev/null", &output), 0);
+    EXPECT_EQ(output, "") << output;
+}
+
+TEST_F(Package, LintianFindsNoErrors) {
+    std::string output;
+    EXPECT_EQ(run("lintian --fail-on error --no-tag-display-limit '" + deb + "'", &output), 0) << output;
+    EXPECT_EQ(output.find("E: "), std::string::npos) << output;
+}
+
+TEST_F(Package, InstalledCommandStartsTheGameFromAnotherFolderAndCtrlQQuits) {
+    GameOptions options;
+    options.program = installed("/usr/games/zimzam");
+    options.workingFolder = "/";
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow()) << game.gameErrors();
+    ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp", 60000)) << "the installed game never showed its menu";
+    game.keyDown("Control_L");
+    game.key("q");
+    game.keyUp("Control_L");
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
+}  // namespace
