@@ -27,7 +27,8 @@ add_custom_command(OUTPUT ${ZIMZAM_STAGE}/changelog.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/cmake/changelog)
 add_custom_target(zimzam_install_extras ALL DEPENDS ${ZIMZAM_STAGE}/zimzam.6.gz ${ZIMZAM_STAGE}/changelog.gz)
 
-install(PROGRAMS ${ZIMZAM_PACKAGE_DIR}/zimzam DESTINATION ${ZIMZAM_GAME_DIR})
+# As a target, so that `--strip` and the package strip it.
+install(TARGETS zimzam RUNTIME DESTINATION ${ZIMZAM_GAME_DIR})
 install(FILES ${ZIMZAM_STAGE}/Resources DESTINATION ${ZIMZAM_GAME_DIR}/Contents)
 install(DIRECTORY ${ZIMZAM_RESOURCES_DIR}/ DESTINATION ${ZIMZAM_SHARE_DIR} PATTERN ".*" EXCLUDE)
 install(FILES ${ZIMZAM_STAGE}/zimzam DESTINATION games)
@@ -44,11 +45,11 @@ set(CPACK_PACKAGE_NAME zimzam)
 set(CPACK_PACKAGE_VENDOR "Little Lantern Games")
 set(CPACK_PACKAGE_CONTACT "Little Lantern Games <zimzam@littlelantern.games>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "creative play for young children")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "creative play for young children
- Zimzam is a calm, creative play program for children of four to eight.
- Behind a picture menu wait a board of glowing pegs to paint with and a
- builder of wonky monsters. There are no adverts, purchases, accounts or
- network use; boards, monsters and settings are kept in the home folder.")
+# The long description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zimzam is a calm, creative play program for children of four to eight.
+Behind a picture menu wait a board of glowing pegs to paint with and a
+builder of wonky monsters. There are no adverts, purchases, accounts or
+network use; boards, monsters and settings are kept in the home folder.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZIMZAM_WEBSITE})

@@ -120,7 +120,7 @@ TEST_F(Package, IconsComeInEveryHicolorSize) {
 TEST_F(Package, ControlNamesTheLinkedLibrariesAndTheProgramIsStripped) {
     std::string depends, section;
     ASSERT_EQ(run("dpkg-deb -f '" + deb + "' Depends", &depends), 0);
-    for (const char *library : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libgtk-3-0", "libvorbisfile3", "libdumb1"})
+    for (const char *library : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libgl1", "libvorbisfile3", "libdumb1"})
         EXPECT_NE(depends.find(library), std::string::npos) << library << " missing from: " << depends;
     run("dpkg-deb -f '" + deb + "' Section", &section);
     EXPECT_EQ(section, "games\n");
@@ -148,7 +148,7 @@ TEST_F(Package, DesktopEntryMetainfoAndManualPassTheirCheckers) {
 
 TEST_F(Package, LintianFindsNoErrors) {
     std::string output;
-    EXPECT_EQ(run("lintian --fail-on error --no-tag-display-limit '" + deb + "'", &output), 0) << output;
+    EXPECT_EQ(run("lintian --fail-on error --tag-display-limit 0 '" + deb + "'", &output), 0) << output;
     EXPECT_EQ(output.find("E: "), std::string::npos) << output;
 }
 
