@@ -96,16 +96,19 @@ waitFor zimzam.bmp
 size=$(identify -format '%w %h' "$data/gfx/btmonster.tga")
 click $((370 + ${size% *} / 2)) $((92 + ${size#* } / 2))
 sleep 2
-targets=("445 250" "445 150" "390 215" "500 215" "445 340")
-for part in 1 2 3 4 5; do
+# Legs and arms first, so the body covers their tops; then the face and a party hat.
+parts=(13 14 9 10 1 3 11 6 19)
+targets=("420 335" "470 335" "380 255" "510 255" "445 250" "445 215" "445 247" "445 282" "445 168")
+for i in "${!parts[@]}"; do
+    part=${parts[$i]}
     x1=$(ini monstre1.ini "e${part}x1"); y1=$(ini monstre1.ini "e${part}y1")
     x2=$(ini monstre1.ini "e${part}x2"); y2=$(ini monstre1.ini "e${part}y2")
     dx=$(ini monstre1.ini "e${part}dx"); dy=$(ini monstre1.ini "e${part}dy")
-    read -r tx ty <<< "${targets[$((part - 1))]}"
+    read -r tx ty <<< "${targets[$i]}"
     drag $((dx + (x2 - x1) / 2)) $((dy + (y2 - y1) / 2)) "$tx" "$ty"
     sleep 0.2
 done
-move 600 40
+move 560 470
 sleep 0.5
 shot "$out/monster.png"
 echo "screenshots: menu.png, glow.png and monster.png in $out"
