@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -106,17 +107,24 @@ TEST(ArtFiles, GeneratorGivesTheSameBytesEveryTime) {
     testsupport::TempDir out;
     const std::string generator = std::string(ZIMZAM_BINARY_DIR) + "/tools/artgen/artgen";
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + generator + "' '" + out.path() + "/data' '" +
-                                out.path() + "/icon.png' > /dev/null";
+                                out.path() + "/icons' org.littlelantern.Zimzam > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
+    // The game's pictures and catalogues, and the desktop icons in every size.
+    const std::pair<std::string, std::string> folders[] = {
+        {"/data", std::string(ZIMZAM_DATA_DIR)},
+        {"/icons", std::string(ZIMZAM_BINARY_DIR) + "/icons/hicolor"},
+    };
     int compared = 0;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(out.path() + "/data")) {
-        if (!entry.is_regular_file()) continue;
-        const std::string relative = std::filesystem::relative(entry.path(), out.path() + "/data").string();
-        SCOPED_TRACE(relative);
-        EXPECT_TRUE(testsupport::readBytes(entry.path().string()) == testsupport::readBytes(dataFile(relative)));
-        ++compared;
+    for (const auto &[made, built] : folders) {
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(out.path() + made)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string relative = std::filesystem::relative(entry.path(), out.path() + made).string();
+            SCOPED_TRACE(relative);
+            EXPECT_TRUE(testsupport::readBytes(entry.path().string()) == testsupport::readBytes(built + "/" + relative));
+            ++compared;
+        }
     }
-    EXPECT_GT(compared, 30);
+    EXPECT_GT(compared, 38);
 }
 
 }  // namespace
