@@ -88,8 +88,8 @@ static void fixPlacementAndSize(SDL_Window *sdl, int width, int height) {
     XSetWMNormalHints(display, window, hints);
     XFree(hints);
 
-    // Fixed size hints alone still leave some window managers (openbox) showing a maximise
-    // button; the Motif hints name what the frame offers: move, minimise and close.
+    // Fixed size hints alone leave some window managers offering a maximise button; the
+    // Motif hints name exactly what the frame offers: move, minimise and close.
     enum : long { kFunctions = 1, kDecorations = 2 };
     enum : long { kMove = 4, kMinimise = 8, kClose = 32 };
     enum : long { kBorder = 2, kTitle = 8, kMenu = 16, kMinimiseButton = 32 };

@@ -7,8 +7,7 @@
 class KMiscTools {
 public:
     // Room for any Linux path and its terminator.
-    static const int kPathSize = 4096;
-
+    static constexpr int kPathSize = 4096;
 
     static void initMiscTools();
     static void setFileSource(bool inPackage);
