@@ -362,10 +362,13 @@ TEST_F(WelcomeWindow, HelpOpensThePagesInTheDefaultApplicationAndTheWindowStays)
 }
 
 TEST_F(WelcomeWindow, HelpWithNoApplicationSaysSo) {
-    TempDir nothing;
+    // The desktop's file types and icons, but no applications at all.
+    TempDir nothing, shared;
+    std::filesystem::create_directory_symlink("/usr/share/mime", shared.file("mime"));
+    std::filesystem::create_directory_symlink("/usr/share/icons", shared.file("icons"));
     setenv("XDG_DATA_HOME", nothing.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", nothing.path().c_str(), 1);
-    setenv("XDG_DATA_DIRS", nothing.path().c_str(), 1);
+    setenv("XDG_DATA_DIRS", shared.path().c_str(), 1);
     setenv("XDG_CONFIG_DIRS", nothing.path().c_str(), 1);
     std::string said;
     bool answer = showWithPerson([&] {
