@@ -267,14 +267,33 @@ TEST_F(WelcomeWindow, PlayingFullScreenTurnsPrintingOffAsTheOptionsScreenDoes) {
     EXPECT_EQ(preferences.printEnabled, 0);
 }
 
-TEST_F(WelcomeWindow, WithoutTheInterfaceFileTheGameStartsAndSaysWhy) {
-    TempDir emptyPackage;
-    snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", emptyPackage.path().c_str());
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(ShowWelcomeDialog());
-    std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("welcome window cannot be shown"), std::string::npos) << said;
-    EXPECT_NE(said.find("plenixnib.ui"), std::string::npos) << said;
+TEST_F(WelcomeWindow, WithoutAUsableInterfaceFileTheGameStartsAndSaysWhy) {
+    struct Case {
+        const char *what;
+        const char *contents;  // null: no file
+        const char *reason;
+    } cases[] = {
+        {"no file", nullptr, "plenixnib.ui"},
+        {"not an interface file", "Dear Zimzam,", "cannot read"},
+        {"no window named Dialog",
+         "<interface><object class=\"GtkWindow\" id=\"Welcome\"></object></interface>", "no window named"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir package;
+        std::filesystem::create_directories(package.file("Contents/Resources"));
+        if (c.contents) std::ofstream(package.file("Contents/Resources/plenixnib.ui")) << c.contents;
+        snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", package.path().c_str());
+        writeBytes(file(), {1, 1, 0, 0, 0, 0, 0, 2});
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ShowWelcomeDialog());
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("welcome window cannot be shown"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        // The recorded answers are read for the game and left as they were.
+        EXPECT_EQ(recordBytes(dlgPreferences), Bytes({1, 1, 0, 0, 0, 0, 0, 2}));
+        EXPECT_EQ(readBytes(file()), Bytes({1, 1, 0, 0, 0, 0, 0, 2}));
+    }
 }
 
 // The real window, keys and window manager: Return plays, the mnemonics and the spin
