@@ -7,13 +7,17 @@
 
 namespace {
 
-CommandLine parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "zimzam");
+// The arguments as main() gets them; they live as long as the object, like argv.
+struct Arguments {
+    std::vector<std::string> words;
     std::vector<char *> argv;
-    for (std::string &a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return parseCommandLine(static_cast<int>(args.size()), argv.data());
-}
+    explicit Arguments(const std::vector<std::string> &args) : words(args) {
+        words.insert(words.begin(), "zimzam");
+        for (std::string &w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+    }
+    CommandLine parse() { return parseCommandLine(static_cast<int>(words.size()), argv.data()); }
+};
 
 }  // namespace
 
@@ -34,7 +38,8 @@ TEST(CommandLine, Options) {
         {{""}, false, false, false, ""},
     };
     for (const Case &c : cases) {
-        CommandLine line = parse(c.args);
+        Arguments arguments(c.args);
+        CommandLine line = arguments.parse();
         std::string what = c.args.empty() ? "(nothing)" : c.args.back();
         EXPECT_EQ(line.play, c.play) << what;
         EXPECT_EQ(line.gamepad, c.gamepad) << what;
