@@ -35,6 +35,7 @@ size_t occurrences(const std::string &text, const std::string &part) {
 TEST(HomeFolder, ReadOnlyHomeIsToldOnceAndPlayGoesOnWithNothingWritten) {
     GameOptions options;
     options.readOnlyHome = true;
+    options.captureErrors = true;
     options.windowManager = true;  // a parent's desktop, where message boxes come to the front
     GameSession game(options);
     const auto before = gameFiles(game);
@@ -60,18 +61,20 @@ TEST(HomeFolder, ReadOnlyHomeIsToldOnceAndPlayGoesOnWithNothingWritten) {
     game.keyUp("Control_L");
     EXPECT_EQ(game.waitForExit(), 0);
 
-    EXPECT_EQ(occurrences(game.gameErrors(), "cannot write in the home folder"), 1u) << game.gameErrors();
+    EXPECT_EQ(occurrences(game.errorOutput(), "cannot write in the home folder"), 1u) << game.errorOutput();
     EXPECT_EQ(gameFiles(game), before);
 }
 
 TEST(HomeFolder, WritableHomeSaysNothing) {
-    GameSession game;
+    GameOptions options;
+    options.captureErrors = true;
+    GameSession game(options);
     ASSERT_TRUE(game.waitForWindow());
     ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp", 60000));
     EXPECT_TRUE(game.visibleWindows(kWarningTitle).empty());
     game.closeWindow();
     EXPECT_EQ(game.waitForExit(), 0);
-    EXPECT_EQ(game.gameErrors().find("home folder"), std::string::npos) << game.gameErrors();
+    EXPECT_EQ(game.errorOutput().find("home folder"), std::string::npos) << game.errorOutput();
     EXPECT_TRUE(testsupport::fileExists(game.homeFile("zimzam.prf")));
 }
 

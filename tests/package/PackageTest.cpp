@@ -156,8 +156,9 @@ TEST_F(Package, InstalledCommandStartsTheGameFromAnotherFolderAndCtrlQQuits) {
     GameOptions options;
     options.program = installed("/usr/games/zimzam");
     options.workingFolder = "/";
-    GameSession game(options);
-    ASSERT_TRUE(game.waitForWindow()) << game.gameErrors();
+    options.captureErrors = true;
+    GameSession game(options);  // with --play, past the welcome window
+    ASSERT_TRUE(game.waitForWindow()) << game.errorOutput();
     ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp", 60000)) << "the installed game never showed its menu";
     game.keyDown("Control_L");
     game.key("q");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Processes.h"
 #include "TestSupport.h"
 
 namespace testsupport {
@@ -31,13 +32,18 @@ struct GameOptions {
     int screenHeight = 1024;
     // Extra NAME=value settings for the game's environment (for example SDL's audio driver).
     std::vector<std::string> environment;
-    // A window manager (openbox) on the private X server, as on a desktop.
+    // Start with --play, past the welcome window; false for tests of that window.
+    bool play = true;
+    // Further command-line arguments.
+    std::vector<std::string> arguments;
+    // Run openbox on the X server, for windows that need a desktop's focus and frames.
     bool windowManager = false;
+    // Keep the game's standard error for errorOutput() instead of the test's output.
+    bool captureErrors = false;
     // The game sees its home folder read-only (a read-only mount of its own).
     bool readOnlyHome = false;
-    // The program to start and its arguments; empty: the build's package.
+    // The program to start; empty: the build's package.
     std::string program;
-    std::vector<std::string> arguments;
     // The folder the game starts in; empty: the test's own.
     std::string workingFolder;
 };
@@ -81,8 +87,14 @@ public:
     std::string homeFile(const std::string &name) const { return home_.file(name); }
     const std::string &display() const { return display_; }
     pid_t pid() const { return pid_; }
-    pid_t serverPid() const { return server_; }
+    pid_t serverPid() const { return server_.pid(); }
+    // What the game wrote to standard error (with captureErrors).
+    std::string errorOutput() const;
 
+    // Waits for a visible window with exactly this title and returns its id; empty on time-out.
+    std::string waitForWindowTitled(const std::string &title, int timeoutMs = 30000);
+    // Runs xdotool with these arguments on the session's display; true when it succeeded.
+    bool xdotool(const std::vector<std::string> &args, std::string *output = nullptr);
     // Waits for the game's window (title "Zimzam") and gives it the keyboard. False on time-out.
     bool waitForWindow(int timeoutMs = 30000);
     std::string windowTitle();
@@ -130,20 +142,14 @@ public:
     // The ids of the visible windows whose title is exactly this.
     std::vector<std::string> visibleWindows(const std::string &title);
     // Waits for a visible window of this title (a message box), gives it the keyboard and
-    // presses Return on it. False when none showed in time.
+    // presses Return on it. False when none showed in time or it stayed.
     bool answerMessageBox(const std::string &title, int timeoutMs = 30000);
-    // What the game wrote on its standard error so far.
-    std::string gameErrors();
     // Files the harness keeps in the home folder, which are not the game's.
     static bool isHarnessFile(const std::string &name);
 
     static void sleepMs(int ms);
 
 private:
-    void startServer(int width, int height);
-    void startWindowManager();
-    // Polls condition every 100 ms until it holds, whether the game runs or not.
-    bool waitUntilTrue(const std::function<bool()> &condition, int timeoutMs);
     void startGame(const GameOptions &options);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
     bool findWindow();
@@ -151,9 +157,8 @@ private:
     bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
 
     TempDir home_;  // the game's $HOME
+    XServer server_;
     std::string display_;
-    pid_t server_ = -1;
-    pid_t windowManager_ = -1;
     pid_t pid_ = -1;
     int exitStatus_ = -2;
     std::string window_;

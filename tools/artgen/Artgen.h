@@ -15,3 +15,6 @@ void drawMonsters(const std::string &dataDir);
 // The desktop icon under hicolorDir/<size>/apps/<iconName>: bitmaps from 16 x 16 to
 // 256 x 256 and a scalable SVG.
 void drawAppIcons(const std::string &hicolorDir, const std::string &iconName);
+// Pictures for the help pages (dataDir/help/pictures) and the welcome window, made from
+// the screens and the icon drawn before.
+void drawHelpArt(const std::string &dataDir, const std::string &iconPng);

@@ -1,6 +1,7 @@
 // artgen DATA_DIR ICON_DIR ICON_NAME: draws every picture of the game into DATA_DIR/gfx,
-// writes the monster catalogues into DATA_DIR and the desktop icon, named ICON_NAME, into
-// the hicolor theme folder ICON_DIR. Same input, same bytes.
+// writes the monster catalogues into DATA_DIR, the desktop icon, named ICON_NAME, into the
+// hicolor theme folder ICON_DIR and the help pages' pictures into DATA_DIR/help/pictures.
+// Same input, same bytes.
 #include "Artgen.h"
 #include "ImageFiles.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char **argv) {
         drawWonkyArt(gfx);
         drawMonsters(data);
         drawAppIcons(argv[2], argv[3]);
+        drawHelpArt(data, std::string(argv[2]) + "/256x256/apps/" + argv[3] + ".png");
     } catch (const std::exception &e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;
