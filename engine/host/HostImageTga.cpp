@@ -110,10 +110,12 @@ bool readTga(const uint8_t *file, size_t size, const PixelTarget &to) {
     const Header h(file);
     const TgaLayout *layout = layoutOf(h);
     if (!layout) return false;
+    // The ID field and the colour map come first; both must lie inside the file.
+    if (h.pixelStart() > size) return false;
     PixelDecoder decoder{h, {}};
     if (h.mapType == 1) {
         const MapEntryKind *kind = mapEntryKind(h.mapEntryBits);
-        if (!kind || h.pixelStart() > size) return false;
+        if (!kind) return false;
         const uint8_t *entry = file + h.mapStart();
         for (uint32_t i = 0; i < h.mapLength; i++, entry += h.mapEntryBytes())
             decoder.map.push_back(kind->decode(entry, h));

@@ -280,6 +280,9 @@ TEST_F(GraphicsTest, BrokenFilesFailWithTheirMessageAndLeaveTheObjectEmpty) {
     const Picture grey = greyWithAlpha(16, 4);
     std::vector<uint8_t> truncatedGrey = testsupport::encodeTgaGreyAlpha(grey, false, false);
     truncatedGrey.pop_back();
+    // Found by fuzzing: an ID field longer than the whole file.
+    std::vector<uint8_t> idPastFile = testsupport::encodeTgaGreyAlpha(Picture(8, 4), false, false);
+    idPastFile[0] = 229;
     std::vector<uint8_t> packetPastFile = testsupport::encodeTgaGreyAlpha(grey, true, false);
     packetPastFile.resize(packetPastFile.size() - 1);
     // One raw packet of 128 pixels in a picture of 64, with all its bytes present.
@@ -324,6 +327,7 @@ TEST_F(GraphicsTest, BrokenFilesFailWithTheirMessageAndLeaveTheObjectEmpty) {
         {"indexbelow.tga", mapBelow, "error", "Impossible to draw picture."},
         {"nomap.tga", mapMissing, "erreur", "Impossible to load graphic file : " + dir.file("nomap.tga")},
         {"truncatedgrey.tga", truncatedGrey, "error", "Impossible to draw picture."},
+        {"idpastfile.tga", idPastFile, "error", "Impossible to draw picture."},
         {"packetpastfile.tga", packetPastFile, "error", "Impossible to draw picture."},
         {"packetpastpicture.tga", packetPastPicture, "error", "Impossible to draw picture."},
         {"overlapping.bmp", overlapping, "erreur", "Impossible to load graphic file : " + dir.file("overlapping.bmp")},
