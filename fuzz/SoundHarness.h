@@ -1,15 +1,7 @@
-// What the sound harnesses share: channels mixed by hand, without an audio device, and a
-// few buffers played of whatever was loaded.
+// What the sound harnesses share: their channels are mixed by hand, without an audio
+// device (SoundHarness.cpp sets that up before the first input), and a few buffers are
+// played of whatever was loaded.
 #pragma once
 
-#include <cstdint>
-
-#include "HostAudio.h"
-
-inline void mixWithoutDevice() { HostAudio::setManualMixing(true); }
-
 // Mixes `buffers` device buffers, running the completion procedures that refill them.
-inline void playBuffers(int buffers) {
-    static int16_t out[2 * HostAudio::kDeviceFrames];
-    for (int i = 0; i < buffers; i++) HostAudio::mix(out, HostAudio::kDeviceFrames);
-}
+void playBuffers(int buffers);

@@ -3,11 +3,6 @@
 #include "KSound.h"
 #include "SoundHarness.h"
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    mixWithoutDevice();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string path = writeInput("stream.ogg", data, size);
     KSound sound;
