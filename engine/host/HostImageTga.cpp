@@ -153,9 +153,9 @@ bool readTga(const uint8_t *file, size_t size, const PixelTarget &to) {
 
 LayoutReader tgaLayoutReader(const uint8_t *header, bool *malformed) {
     const Header h(header);
-    *malformed = false;
-    if (!layoutOf(h)) return nullptr;
-    // A colour-mapped picture needs a map whose entries we can read; grey needs none.
-    *malformed = (h.imageType & ~kRunLengthBit) == 1 ? h.mapType != 1 || !mapEntryKind(h.mapEntryBits) : h.mapType > 1;
-    return *malformed ? nullptr : readTga;
+    // Every colour-mapped picture is ours: it needs indexes of a size we know and a map
+    // whose entries we can read.
+    const bool mapped = (h.imageType & ~kRunLengthBit) == 1;
+    *malformed = mapped && (!layoutOf(h) || h.mapType != 1 || !mapEntryKind(h.mapEntryBits));
+    return !*malformed && layoutOf(h) ? readTga : nullptr;
 }
