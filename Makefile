@@ -39,7 +39,8 @@ bench: build
 	cd $(BUILD) && $(XVFB) env $(TEST_ENV) sh -c 'for b in bench/bench_*; do echo "== $$b"; ./$$b; done'
 
 # Every reader of a file under libFuzzer with ASan and UBSan, FUZZ_SECONDS each, starting
-# from the seeds of fuzz/corpus/<target>/; new inputs collect in build-fuzz/corpus/.
+# from the seeds of fuzz/corpus/<target>/; new inputs collect in build-fuzz/corpus/. An
+# input that takes over 10 s counts as a hang.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS  = ini catalogue preferences boards monsters wav oggsample oggstream module tga bmp
 fuzz:
@@ -49,7 +50,7 @@ fuzz:
 	@for t in $(FUZZ_TARGETS); do \
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  mkdir -p build-fuzz/corpus/$$t; \
-	  ( cd build-fuzz && ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  ( cd build-fuzz && ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	      -artifact_prefix=$(CURDIR)/build-fuzz/crash-$$t- corpus/$$t $(CURDIR)/fuzz/corpus/$$t ) || exit 1; \
 	done
 

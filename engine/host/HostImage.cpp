@@ -139,8 +139,7 @@ HostImageDecoder *hostImageOpen(const char *path) {
     SDL_RWops *file = SDL_RWFromFile(path, "rb");
     if (!file) return nullptr;
     HostImageDecoder *d = new HostImageDecoder{file, nullptr, nullptr, 0, 0, nullptr};
-    // Only TGA and BMP are read, whatever else the first bytes might look like; the
-    // layouts ours are read by us.
+    // Only TGA and BMP are read, whatever else the first bytes might look like.
     uint8_t header[kLayoutHeaderBytes] = {};
     const size_t got = SDL_RWread(file, header, 1, sizeof header);
     bool known = false, malformed = false;
