@@ -1,9 +1,16 @@
 // Drawing rectangles of a picture: opaque, blended, and blended with a turn, a scale
 // and a fade. Each copy is one quad under the current world view.
+//
+// Software OpenGL pays dearly for every draw call and state change, so consecutive copies
+// of one picture with the same blending and colour are gathered into one vertex array and
+// drawn together. The batch is drawn before anything that could change what it would
+// draw: another picture or state, the world view, a flat rectangle, the flip, a read-back.
 #include "KGraphic.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "KGraphicGL.h"
 
@@ -18,53 +25,147 @@ short toShort(float v) {
     return short(uint16_t(uint32_t(int32_t(v))));
 }
 
+// One copy's four corners (top-left, bottom-left, bottom-right, top-right on the screen)
+// and the texture coordinates that go with them.
+struct Quad {
+    GLint x[4], y[4];
+    GLfloat s[4], t[4];
+};
+
+// Copies waiting to be drawn, all of one texture with the same blending and colour.
+struct Batch {
+    GLuint texture = 0;
+    GLenum target = 0;
+    bool blend = false;
+    bool opaque = false;  // blended, but nothing below can show through: drawn without blending
+    GLenum source = 0, dest = 0;
+    GLfloat colour[4] = {};
+    std::vector<GLint> corners;     // x, y of every vertex
+    std::vector<GLfloat> texCoords;  // s, t of every vertex
+};
+
+Batch batch;
+
+void currentColour(GLfloat colour[4]) {
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+}
+
 }  // namespace
+
+void KGraphic::flushBlits() {
+    if (batch.corners.empty()) return;
+    // Callers may have changed the colour since (a shadow is drawn in black): the batch is
+    // drawn in its own and the caller's is put back.
+    GLfloat current[4];
+    currentColour(current);
+    const bool recolour = std::memcmp(current, batch.colour, sizeof current) != 0;
+    if (recolour) glColor4fv(batch.colour);
+    if (batch.opaque) glDisable(GL_BLEND);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_INT, 0, batch.corners.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, batch.texCoords.data());
+    glDrawArrays(GL_QUADS, 0, GLsizei(batch.corners.size() / 2));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    if (batch.opaque) glEnable(GL_BLEND);
+    if (recolour) glColor4fv(current);
+    batch.corners.clear();
+    batch.texCoords.clear();
+}
+
+static Quad makeQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2, bool flipX,
+                     bool flipY, bool normalised, float textureWidth, float textureHeight) {
+    Quad q;
+    const float l = flipX ? x2 : x1, r = flipX ? x1 : x2;
+    const float u = flipY ? y2 : y1, d = flipY ? y1 : y2;
+    const float s[4] = {l, l, r, r}, t[4] = {u, d, d, u};
+    const GLint x[4] = {left, left, left + w, left + w};
+    const GLint y[4] = {top, top - h, top - h, top};
+    for (int i = 0; i < 4; i++) {
+        q.s[i] = normalised ? s[i] / textureWidth : s[i];
+        q.t[i] = normalised ? t[i] / textureHeight : t[i];
+        q.x[i] = x[i];
+        q.y[i] = y[i];
+    }
+    return q;
+}
+
+bool KGraphic::drawsOpaque(float x1, float y1, float x2, float y2, float colourAlpha) const {
+    // Blending an opaque texel with these factors gives the texel itself. Filtering and
+    // sampling outside the picture could bring in transparent texels, so both are ruled out.
+    const bool inside = std::fmin(x1, x2) >= 0 && std::fmax(x1, x2) <= _width && std::fmin(y1, y2) >= 0 &&
+                        std::fmax(y1, y2) <= _height;
+    return _opaque && !_linear && colourAlpha == 1 && _blendSource == GL_SRC_ALPHA &&
+           _blendDest == GL_ONE_MINUS_SRC_ALPHA && inside;
+}
+
+void KGraphic::queueQuad(bool blend, short left, short top, short w, short h, float x1, float y1, float x2,
+                         float y2, bool flipX, bool flipY, const float colour[4]) {
+    const bool opaque = blend && drawsOpaque(x1, y1, x2, y2, colour[3]);
+    const bool sameState = batch.texture == _textureName && batch.target == _textureTarget &&
+                           batch.blend == blend && batch.opaque == opaque &&
+                           (!blend || (batch.source == _blendSource && batch.dest == _blendDest)) &&
+                           std::memcmp(batch.colour, colour, sizeof batch.colour) == 0;
+    if (!sameState || batch.corners.empty()) {
+        flushBlits();
+        // The state is set as each copy would leave it, so it reads the same afterwards.
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(_blendSource, _blendDest);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        zum_glBindTexture();
+        batch.texture = _textureName;
+        batch.target = _textureTarget;
+        batch.blend = blend;
+        batch.opaque = opaque;
+        batch.source = _blendSource;
+        batch.dest = _blendDest;
+        std::memcpy(batch.colour, colour, sizeof batch.colour);
+    }
+    const Quad q = makeQuad(left, top, w, h, x1, y1, x2, y2, flipX, flipY, _textureTarget != GL_TEXTURE_RECTANGLE_EXT,
+                            _textureWidth, _textureHeight);
+    for (int i = 0; i < 4; i++) {
+        batch.corners.push_back(q.x[i]);
+        batch.corners.push_back(q.y[i]);
+        batch.texCoords.push_back(q.s[i]);
+        batch.texCoords.push_back(q.t[i]);
+    }
+}
 
 void KGraphic::drawQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2,
                         bool flipX, bool flipY) {
-    // Texture corners for the top-left, bottom-left, bottom-right and top-right vertex.
-    float s[4], t[4];
-    const float l = flipX ? x2 : x1, r = flipX ? x1 : x2;
-    const float u = flipY ? y2 : y1, d = flipY ? y1 : y2;
-    s[0] = l, t[0] = u;
-    s[1] = l, t[1] = d;
-    s[2] = r, t[2] = d;
-    s[3] = r, t[3] = u;
-    if (_textureTarget != GL_TEXTURE_RECTANGLE_EXT) {
-        for (int i = 0; i < 4; i++) {
-            s[i] /= _textureWidth;
-            t[i] /= _textureHeight;
-        }
-    }
-    const int x[4] = {left, left, left + w, left + w};
-    const int y[4] = {top, top - h, top - h, top};
+    const Quad q = makeQuad(left, top, w, h, x1, y1, x2, y2, flipX, flipY, _textureTarget != GL_TEXTURE_RECTANGLE_EXT,
+                            _textureWidth, _textureHeight);
     glBegin(GL_QUADS);
     for (int i = 0; i < 4; i++) {
-        glTexCoord2f(s[i], t[i]);
-        glVertex3i(x[i], y[i], 0);
+        glTexCoord2f(q.s[i], q.t[i]);
+        glVertex3i(q.x[i], q.y[i], 0);
     }
     glEnd();
 }
 
 void KGraphic::GenericBlit(float x1, float y1, float x2, float y2, short destX, short top, bool flipX, bool flipY) {
+    flushBlits();
     zum_glBindTexture();
     drawQuad(destX, top, toShort(x2 - x1), toShort(y2 - y1), x1, y1, x2, y2, flipX, flipY);
 }
 
 void KGraphic::blitRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX, bool flipY) {
-    glDisable(GL_BLEND);
-    glPushMatrix();
-    GenericBlit(x1, y1, x2, y2, destX, short(screenHeight - destY), flipX, flipY);
-    glPopMatrix();
+    GLfloat colour[4];
+    currentColour(colour);
+    queueQuad(false, destX, short(screenHeight - destY), toShort(x2 - x1), toShort(y2 - y1), x1, y1, x2, y2, flipX,
+              flipY, colour);
 }
 
 void KGraphic::blitAlphaRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX,
                              bool flipY) {
-    glEnable(GL_BLEND);
-    glBlendFunc(_blendSource, _blendDest);
-    glPushMatrix();
-    GenericBlit(x1, y1, x2, y2, destX, short(screenHeight - destY), flipX, flipY);
-    glPopMatrix();
+    GLfloat colour[4];
+    currentColour(colour);
+    queueQuad(true, destX, short(screenHeight - destY), toShort(x2 - x1), toShort(y2 - y1), x1, y1, x2, y2, flipX,
+              flipY, colour);
 }
 
 void KGraphic::blitAlphaRectFx(float x1, float y1, float x2, float y2, short destX, short destY, float angle,
@@ -73,24 +174,28 @@ void KGraphic::blitAlphaRectFx(float x1, float y1, float x2, float y2, short des
     const float w = x2 - x1, h = y2 - y1;
     const float halfWidth = w * 0.5f, halfHeight = h * 0.5f;
     const short top = short(screenHeight - destY);
-    const bool transformed = angle != 0 || zoom != 1;
 
-    glPushMatrix();
-    if (transformed) {
-        glTranslatef(float(destX) + halfWidth, float(top) - halfHeight, 0);
-        if (angle != 0) glRotatef(angle, 0, 0, 1);
-        if (zoom != 1) glScalef(zoom, zoom, 0);
+    if (angle == 0 && zoom == 1) {
+        // With full opacity the caller's colour stays, so a shadow can be drawn in black.
+        GLfloat colour[4] = {1, 1, 1, alpha};
+        if (alpha == 1) currentColour(colour);
+        queueQuad(true, destX, top, toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY, colour);
+        glColor4f(1, 1, 1, 1);
+        return;
     }
-    // With full opacity the caller's colour stays, so a shadow can be drawn in black.
+
+    // Turned or scaled copies go through the matrix, one at a time.
+    flushBlits();
+    glPushMatrix();
+    glTranslatef(float(destX) + halfWidth, float(top) - halfHeight, 0);
+    if (angle != 0) glRotatef(angle, 0, 0, 1);
+    if (zoom != 1) glScalef(zoom, zoom, 0);
     if (alpha != 1) glColor4f(1, 1, 1, alpha);
     glEnable(GL_BLEND);
     glBlendFunc(_blendSource, _blendDest);
     glPushMatrix();
     zum_glBindTexture();
-    if (transformed)
-        drawQuad(toShort(-halfWidth), toShort(halfHeight), toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY);
-    else
-        drawQuad(destX, top, toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY);
+    drawQuad(toShort(-halfWidth), toShort(halfHeight), toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY);
     glPopMatrix();
     glColor4f(1, 1, 1, 1);
     glPopMatrix();

@@ -29,7 +29,10 @@ void KGraphic::setClearColor(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);
 }
 
+KGraphic *KGraphic::_boundPictures[2] = {nullptr, nullptr};
+
 void KGraphic::setWorldView(float x, float y, float angle, float zoom, bool clear) {
+    flushBlits();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, screenWidth, 0, screenHeight, -100, 100);
@@ -54,7 +57,14 @@ void KGraphic::setDefaultWorldView() {
 }
 
 void KGraphic::setGraphicQuality(bool linear) {
+    flushBlits();
     _graphicQuality = linear;
+    applyFilter(linear);
+}
+
+void KGraphic::applyFilter(bool linear) {
+    for (KGraphic *bound : _boundPictures)
+        if (bound) bound->_linear = linear;
     GLfloat filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -65,6 +75,7 @@ void KGraphic::setGraphicQuality(bool linear) {
 void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     float top1 = screenHeight - y1;
     float top2 = screenHeight - y2;
+    flushBlits();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_TEXTURE_RECTANGLE_EXT);
     if (a != 1.0f) {

@@ -154,6 +154,7 @@ static void restBetweenPumps() {
 }
 
 void KWindow::flipBackBuffer(bool waitForFocus) {
+    KGraphic::flushBlits();
     applyPointerRule();
     hostMakeCurrent(_activeGLContext);
     if (_maxFrameTime != 0) hostSetSwapInterval(_activeGLContext, 1);
