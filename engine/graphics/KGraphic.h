@@ -44,6 +44,13 @@ public:
     // Blits are gathered and drawn together; this draws what is waiting. The flip and every
     // read-back of the frame (glReadPixels) must come after it.
     static void flushBlits();
+    // Ends a frame: draws what is waiting and says whether the frame must be shown. A frame
+    // of the same copies as the one on screen, starting with a whole-screen opaque copy,
+    // need not be (unless mustShow); it is then not drawn at all.
+    static bool endFrame(bool mustShow);
+    // Something other than the gathered copies changes this frame: draws them first, and
+    // the frame will be shown.
+    static void touchFrame();
 
     static short screenWidth, screenHeight, screenDepth;
     static int32_t videoMemory;

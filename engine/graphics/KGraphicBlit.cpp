@@ -1,10 +1,12 @@
 // Drawing rectangles of a picture: opaque, blended, and blended with a turn, a scale
 // and a fade. Each copy is one quad under the current world view.
 //
-// Software OpenGL pays dearly for every draw call and state change, so consecutive copies
-// of one picture with the same blending and colour are gathered into one vertex array and
-// drawn together. The batch is drawn before anything that could change what it would
-// draw: another picture or state, the world view, a flat rectangle, the flip, a read-back.
+// Software OpenGL pays dearly for every draw call, state change and pixel, so the copies
+// of a frame are gathered into one vertex array, consecutive copies of one picture with the
+// same blending and colour making one draw call. They are drawn, in order, before anything
+// that could change what they would draw (the world view, a flat rectangle, a turned copy,
+// a picture loaded or freed, a read-back) and at the end of the frame. A frame made of the
+// same copies as the one on screen is not drawn again.
 #include "KGraphic.h"
 
 #include <cmath>
@@ -32,46 +34,125 @@ struct Quad {
     GLfloat s[4], t[4];
 };
 
-// Copies waiting to be drawn, all of one texture with the same blending and colour.
+// A run of copies of one texture with the same blending and colour: one draw call.
 struct Batch {
-    GLuint texture = 0;
-    GLenum target = 0;
-    bool blend = false;
-    bool opaque = false;  // blended, but nothing below can show through: drawn without blending
-    GLenum source = 0, dest = 0;
-    GLfloat colour[4] = {};
-    std::vector<GLint> corners;     // x, y of every vertex
-    std::vector<GLfloat> texCoords;  // s, t of every vertex
+    GLuint texture;
+    GLenum target;
+    bool blend;
+    bool opaque;  // blended, but nothing below can show through: drawn without blending
+    GLenum source, dest;
+    GLfloat colour[4];
+    size_t first, count;  // vertices in the frame's arrays
+    bool sameState(const Batch &o) const {
+        return texture == o.texture && target == o.target && blend == o.blend && opaque == o.opaque &&
+               (!blend || (source == o.source && dest == o.dest)) &&
+               std::memcmp(colour, o.colour, sizeof colour) == 0;
+    }
+    bool operator==(const Batch &o) const { return sameState(o) && first == o.first && count == o.count; }
 };
 
-Batch batch;
+// The copies of one frame, in the order they were asked for.
+struct FrameBlits {
+    std::vector<Batch> batches;
+    std::vector<GLint> corners;      // x, y of every vertex
+    std::vector<GLfloat> texCoords;  // s, t of every vertex
+    bool operator==(const FrameBlits &o) const {
+        return batches == o.batches && corners == o.corners && texCoords == o.texCoords;
+    }
+    void clear() {
+        batches.clear();
+        corners.clear();
+        texCoords.clear();
+    }
+};
+
+FrameBlits frame;     // this frame so far
+FrameBlits shown;     // the frame on screen, when it was made of copies alone
+bool haveShown = false;
+bool frameTouched = false;  // something besides the copies reached this frame
+int framesSkipped = 0;
+
+// An unchanged frame is left on screen instead of being drawn again, but never for long,
+// so a window that was covered and uncovered is soon painted whole again.
+const int kMostFramesSkipped = 10;
 
 void currentColour(GLfloat colour[4]) {
     glGetFloatv(GL_CURRENT_COLOR, colour);
 }
 
-}  // namespace
-
-void KGraphic::flushBlits() {
-    if (batch.corners.empty()) return;
+void drawBatch(const Batch &b) {
     // Callers may have changed the colour since (a shadow is drawn in black): the batch is
     // drawn in its own and the caller's is put back.
     GLfloat current[4];
     currentColour(current);
-    const bool recolour = std::memcmp(current, batch.colour, sizeof current) != 0;
-    if (recolour) glColor4fv(batch.colour);
-    if (batch.opaque) glDisable(GL_BLEND);
+    const bool recolour = std::memcmp(current, b.colour, sizeof current) != 0;
+    if (recolour) glColor4fv(b.colour);
+    if (b.blend && !b.opaque) {
+        glEnable(GL_BLEND);
+        glBlendFunc(b.source, b.dest);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glDisable(b.target == GL_TEXTURE_2D ? GL_TEXTURE_RECTANGLE_EXT : GL_TEXTURE_2D);
+    glEnable(b.target);
+    glBindTexture(b.target, b.texture);
+    glDrawArrays(GL_QUADS, GLint(b.first), GLsizei(b.count));
+    if (recolour) glColor4fv(current);
+}
+
+// Whether the frame starts by covering the whole screen with an unblended copy: then
+// nothing drawn before it shows, and the same copies give the same picture again.
+bool coversTheScreen(const FrameBlits &f, short width, short height) {
+    if (f.batches.empty()) return false;
+    const Batch &b = f.batches.front();
+    if (b.blend && !b.opaque) return false;
+    const GLint *c = &f.corners[b.first * 2];
+    const GLint left = c[0], top = c[1], right = c[4], bottom = c[5];
+    return left <= 0 && right >= width && bottom <= 0 && top >= height;
+}
+
+void drawFrame(const FrameBlits &f) {
+    if (f.batches.empty()) return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(2, GL_INT, 0, batch.corners.data());
-    glTexCoordPointer(2, GL_FLOAT, 0, batch.texCoords.data());
-    glDrawArrays(GL_QUADS, 0, GLsizei(batch.corners.size() / 2));
+    glVertexPointer(2, GL_INT, 0, f.corners.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, f.texCoords.data());
+    for (const Batch &b : f.batches) drawBatch(b);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
-    if (batch.opaque) glEnable(GL_BLEND);
-    if (recolour) glColor4fv(current);
-    batch.corners.clear();
-    batch.texCoords.clear();
+    // The state reads as the last copy left it.
+    if (f.batches.back().opaque) glEnable(GL_BLEND);
+}
+
+}  // namespace
+
+void KGraphic::flushBlits() {
+    if (frame.batches.empty()) return;
+    drawFrame(frame);
+    // Part of the frame is drawn already: it will be shown, and its copies need not be kept.
+    frame.clear();
+    frameTouched = true;
+}
+
+void KGraphic::touchFrame() {
+    flushBlits();
+    frameTouched = true;
+}
+
+bool KGraphic::endFrame(bool mustShow) {
+    const bool same = !mustShow && !frameTouched && haveShown && framesSkipped < kMostFramesSkipped && frame == shown;
+    if (same) {
+        framesSkipped++;
+    } else {
+        const bool replayable = !frameTouched && coversTheScreen(frame, screenWidth, screenHeight);
+        drawFrame(frame);
+        framesSkipped = 0;
+        haveShown = replayable;
+        if (replayable) std::swap(shown, frame);
+    }
+    frame.clear();
+    frameTouched = false;
+    return !same;
 }
 
 static Quad makeQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2, bool flipX,
@@ -102,13 +183,10 @@ bool KGraphic::drawsOpaque(float x1, float y1, float x2, float y2, float colourA
 
 void KGraphic::queueQuad(bool blend, short left, short top, short w, short h, float x1, float y1, float x2,
                          float y2, bool flipX, bool flipY, const float colour[4]) {
-    const bool opaque = blend && drawsOpaque(x1, y1, x2, y2, colour[3]);
-    const bool sameState = batch.texture == _textureName && batch.target == _textureTarget &&
-                           batch.blend == blend && batch.opaque == opaque &&
-                           (!blend || (batch.source == _blendSource && batch.dest == _blendDest)) &&
-                           std::memcmp(batch.colour, colour, sizeof batch.colour) == 0;
-    if (!sameState || batch.corners.empty()) {
-        flushBlits();
+    Batch state{_textureName, _textureTarget, blend, blend && drawsOpaque(x1, y1, x2, y2, colour[3]),
+                _blendSource, _blendDest, {colour[0], colour[1], colour[2], colour[3]}, frame.corners.size() / 2, 0};
+    const bool extend = !frame.batches.empty() && frame.batches.back().sameState(state);
+    if (!extend) {
         // The state is set as each copy would leave it, so it reads the same afterwards.
         if (blend) {
             glEnable(GL_BLEND);
@@ -117,22 +195,17 @@ void KGraphic::queueQuad(bool blend, short left, short top, short w, short h, fl
             glDisable(GL_BLEND);
         }
         zum_glBindTexture();
-        batch.texture = _textureName;
-        batch.target = _textureTarget;
-        batch.blend = blend;
-        batch.opaque = opaque;
-        batch.source = _blendSource;
-        batch.dest = _blendDest;
-        std::memcpy(batch.colour, colour, sizeof batch.colour);
+        frame.batches.push_back(state);
     }
     const Quad q = makeQuad(left, top, w, h, x1, y1, x2, y2, flipX, flipY, _textureTarget != GL_TEXTURE_RECTANGLE_EXT,
                             _textureWidth, _textureHeight);
     for (int i = 0; i < 4; i++) {
-        batch.corners.push_back(q.x[i]);
-        batch.corners.push_back(q.y[i]);
-        batch.texCoords.push_back(q.s[i]);
-        batch.texCoords.push_back(q.t[i]);
+        frame.corners.push_back(q.x[i]);
+        frame.corners.push_back(q.y[i]);
+        frame.texCoords.push_back(q.s[i]);
+        frame.texCoords.push_back(q.t[i]);
     }
+    frame.batches.back().count += 4;
 }
 
 void KGraphic::drawQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2,
@@ -148,7 +221,7 @@ void KGraphic::drawQuad(short left, short top, short w, short h, float x1, float
 }
 
 void KGraphic::GenericBlit(float x1, float y1, float x2, float y2, short destX, short top, bool flipX, bool flipY) {
-    flushBlits();
+    touchFrame();
     zum_glBindTexture();
     drawQuad(destX, top, toShort(x2 - x1), toShort(y2 - y1), x1, y1, x2, y2, flipX, flipY);
 }
@@ -185,7 +258,7 @@ void KGraphic::blitAlphaRectFx(float x1, float y1, float x2, float y2, short des
     }
 
     // Turned or scaled copies go through the matrix, one at a time.
-    flushBlits();
+    touchFrame();
     glPushMatrix();
     glTranslatef(float(destX) + halfWidth, float(top) - halfHeight, 0);
     if (angle != 0) glRotatef(angle, 0, 0, 1);

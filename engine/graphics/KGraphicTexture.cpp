@@ -14,7 +14,7 @@ bool KGraphic::beginTexture(int width, int height) {
     int side = 4;
     while (side < width || side < height) side *= 2;
 
-    flushBlits();
+    touchFrame();
     glLoadIdentity();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -74,7 +74,7 @@ void KGraphic::freePicture() {
     for (KGraphic *&bound : _boundPictures)
         if (bound == this) bound = nullptr;
     if (_width <= 0) return;
-    flushBlits();
+    touchFrame();
     videoMemory -= _videoBytes;
     _videoBytes = 0;
     GLuint name = _textureName;
@@ -92,7 +92,6 @@ void KGraphic::zum_glBindTexture() {
 }
 
 void KGraphic::bindTexture() {
-    flushBlits();
     // Leaves this texture's target the only one enabled. Only the other target is turned
     // off: switching this one off and on again would cost the driver a state change on
     // every blit of a different picture.
@@ -104,6 +103,7 @@ void KGraphic::bindTexture() {
 }
 
 void KGraphic::setTextureQuality(bool linear) {
+    touchFrame();
     zum_glBindTexture();
     // The same filters as the global setting, but the global setting itself stays.
     applyFilter(linear);

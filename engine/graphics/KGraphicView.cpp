@@ -32,7 +32,11 @@ void KGraphic::setClearColor(float r, float g, float b, float a) {
 KGraphic *KGraphic::_boundPictures[2] = {nullptr, nullptr};
 
 void KGraphic::setWorldView(float x, float y, float angle, float zoom, bool clear) {
-    flushBlits();
+    // The default view without clearing, as every frame starts, leaves the copies as they are.
+    if (clear || x != 0 || y != 0 || angle != 0 || zoom != 1)
+        touchFrame();
+    else
+        flushBlits();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, screenWidth, 0, screenHeight, -100, 100);
@@ -57,7 +61,7 @@ void KGraphic::setDefaultWorldView() {
 }
 
 void KGraphic::setGraphicQuality(bool linear) {
-    flushBlits();
+    touchFrame();
     _graphicQuality = linear;
     applyFilter(linear);
 }
@@ -75,7 +79,7 @@ void KGraphic::applyFilter(bool linear) {
 void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     float top1 = screenHeight - y1;
     float top2 = screenHeight - y2;
-    flushBlits();
+    touchFrame();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_TEXTURE_RECTANGLE_EXT);
     if (a != 1.0f) {
