@@ -118,6 +118,7 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
     auto floor = [&](bool flip) {
         KGraphic::setDefaultWorldView();
         background->blitRect(0, 0, 640, 480, 0, 0, false, false);
+        KGraphic::touchFrame();  // drawn every time, though unchanged
         if (flip) KWindow::flipBackBuffer(false);
         KGraphic::flushBlits();
         glFinish();
