@@ -5,8 +5,9 @@
 // Each is checked with rectangle textures and with square ones; a channel may differ by
 // one step at most.
 //
-// To record them again from a trusted engine:
-//   ZIMZAM_RECORD_GOLDEN=1 ctest -R GoldenFrames   (under the suite's X server)
+// To record them again after an intended change (both texture kinds in one run, under the
+// suite's X server of 1280 x 1024):
+//   ZIMZAM_RECORD_GOLDEN=1 test_graphics --gtest_filter='*GoldenFrames*:*MonsterFrames*'
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
