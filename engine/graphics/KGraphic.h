@@ -75,6 +75,9 @@ private:
     static void applyFilter(bool linear);
     // The picture whose texture each target holds (2D, rectangle): filter settings reach both.
     static KGraphic *_boundPictures[2];
+    // The world view maps picture pixels one to one onto screen pixels (no turn, no scale,
+    // a whole-pixel shift).
+    static bool _plainView;
     bool drawsOpaque(float x1, float y1, float x2, float y2, float colourAlpha) const;
     void queueQuad(bool blend, short left, short top, short w, short h, float x1, float y1, float x2, float y2,
                    bool flipX, bool flipY, const float colour[4]);

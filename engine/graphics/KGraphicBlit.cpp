@@ -40,11 +40,16 @@ struct Batch {
     GLenum target;
     bool blend;
     bool opaque;  // blended, but nothing below can show through: drawn without blending
+    // Filtered linearly, but copied pixel for pixel: every screen pixel's centre falls on a
+    // texel's centre, where linear filtering gives that texel alone, so it is drawn with the
+    // cheaper nearest filter.
+    bool sharp;
     GLenum source, dest;
     GLfloat colour[4];
     size_t first, count;  // vertices in the frame's arrays
     bool sameState(const Batch &o) const {
         return texture == o.texture && target == o.target && blend == o.blend && opaque == o.opaque &&
+               sharp == o.sharp &&
                (!blend || (source == o.source && dest == o.dest)) &&
                std::memcmp(colour, o.colour, sizeof colour) == 0;
     }
@@ -80,6 +85,15 @@ void currentColour(GLfloat colour[4]) {
     glGetFloatv(GL_CURRENT_COLOR, colour);
 }
 
+void setFilter(GLenum target, GLint filter) {
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+bool whole(float v) {
+    return v == std::floor(v) && std::fabs(v) < 32768;
+}
+
 void drawBatch(const Batch &b) {
     // Callers may have changed the colour since (a shadow is drawn in black): the batch is
     // drawn in its own and the caller's is put back.
@@ -96,7 +110,9 @@ void drawBatch(const Batch &b) {
     glDisable(b.target == GL_TEXTURE_2D ? GL_TEXTURE_RECTANGLE_EXT : GL_TEXTURE_2D);
     glEnable(b.target);
     glBindTexture(b.target, b.texture);
+    if (b.sharp) setFilter(b.target, GL_NEAREST);
     glDrawArrays(GL_QUADS, GLint(b.first), GLsizei(b.count));
+    if (b.sharp) setFilter(b.target, GL_LINEAR);
     if (recolour) glColor4fv(current);
 }
 
@@ -183,7 +199,8 @@ bool KGraphic::drawsOpaque(float x1, float y1, float x2, float y2, float colourA
 
 void KGraphic::queueQuad(bool blend, short left, short top, short w, short h, float x1, float y1, float x2,
                          float y2, bool flipX, bool flipY, const float colour[4]) {
-    Batch state{_textureName, _textureTarget, blend, blend && drawsOpaque(x1, y1, x2, y2, colour[3]),
+    const bool sharp = _linear && _plainView && whole(x1) && whole(y1) && whole(x2) && whole(y2);
+    Batch state{_textureName, _textureTarget, blend, blend && drawsOpaque(x1, y1, x2, y2, colour[3]), sharp,
                 _blendSource, _blendDest, {colour[0], colour[1], colour[2], colour[3]}, frame.corners.size() / 2, 0};
     const bool extend = !frame.batches.empty() && frame.batches.back().sameState(state);
     if (!extend) {

@@ -2,6 +2,8 @@
 // the world view every frame starts with, the global texture filter, and flat rectangles.
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "KGraphic.h"
 #include "KWindow.h"
 
@@ -30,6 +32,7 @@ void KGraphic::setClearColor(float r, float g, float b, float a) {
 }
 
 KGraphic *KGraphic::_boundPictures[2] = {nullptr, nullptr};
+bool KGraphic::_plainView = false;
 
 void KGraphic::setWorldView(float x, float y, float angle, float zoom, bool clear) {
     // The default view without clearing, as every frame starts, leaves the copies as they are.
@@ -45,6 +48,7 @@ void KGraphic::setWorldView(float x, float y, float angle, float zoom, bool clea
     if (clear) glClear(GL_COLOR_BUFFER_BIT);
 
     // Turn and scale about the centre of the drawing area, then move by (x, y).
+    _plainView = angle == 0 && zoom == 1 && x == std::floor(x) && y == std::floor(y);
     float cx = static_cast<float>(screenWidth / 2);
     float cy = static_cast<float>(screenHeight / 2);
     glLoadIdentity();
