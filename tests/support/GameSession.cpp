@@ -297,6 +297,16 @@ void GameSession::moveTo(int x, int y) {
     tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
 }
 
+void GameSession::moveQuickly(const GameArea &where, int x, int y) {
+    int sx, sy;
+    where.toScreen(x, y, sx, sy);
+    Display *display = XOpenDisplay(display_.c_str());
+    if (!display) return;
+    XTestFakeMotionEvent(display, -1, sx, sy, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 void GameSession::press() { tool({"xdotool", "mousedown", "1"}); }
 void GameSession::release() { tool({"xdotool", "mouseup", "1"}); }
 
@@ -432,6 +442,20 @@ void GameSession::closeWindow() {
     XSendEvent(x, window, False, NoEventMask, &event);
     XFlush(x);
     XCloseDisplay(x);
+}
+
+void GameSession::killGame() {
+    if (pid_ > 0 && exitStatus_ == -2) {
+        kill(-pid_, SIGKILL);
+        exitStatus_ = waitChild(pid_, 10000);
+    }
+}
+
+void GameSession::startAgain(const GameOptions &options) {
+    killGame();
+    exitStatus_ = -2;
+    window_.clear();
+    startGame(options);
 }
 
 void GameSession::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

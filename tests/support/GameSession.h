@@ -88,6 +88,9 @@ public:
     void click(int x, int y);
     // Presses at from, moves there in steps with the button held, releases at to.
     void drag(int fromX, int fromY, int toX, int toY, int steps = 8);
+    // A quick move for long strokes, straight through the X server: the caller measures
+    // the game's area once (area()) instead of at every step.
+    void moveQuickly(const GameArea &where, int x, int y);
     // X key names: "Shift_L", "w", "Escape", "F1". Each is one physical key, nothing added.
     void keyDown(const std::string &key);
     void keyUp(const std::string &key);
@@ -117,6 +120,10 @@ public:
     int waitForExit(int timeoutMs = 15000);
     // Asks the game to close through its window's close request.
     void closeWindow();
+    // Ends the game at once with SIGKILL, as a crash or a killed session would, and reaps it.
+    void killGame();
+    // Starts the game again on the same X server and home folder (the files stay as they are).
+    void startAgain(const GameOptions &options = GameOptions());
 
     static void sleepMs(int ms);
 
