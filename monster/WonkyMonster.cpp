@@ -20,12 +20,25 @@ KGraphic *surf_back = nullptr;
 // The built monsters as the saver last saw them.
 static PlacedPart monstersSeen[kMonsterSlots][kMonsterEntries];
 
+// Every frame with the button up, the lowest free entry takes the pointer's position
+// (nothing is dropped there): that is not the child's work and is no reason to save.
+static bool builtMonstersDiffer(const void *seen, const void *work) {
+    const PlacedPart *a = static_cast<const PlacedPart *>(seen);
+    const PlacedPart *b = static_cast<const PlacedPart *>(work);
+    for (int i = 0; i < kMonsterSlots * kMonsterEntries; i++) {
+        if (!holdsPart(a[i]) && !holdsPart(b[i])) continue;
+        if (a[i].part != b[i].part || a[i].x != b[i].x || a[i].y != b[i].y) return true;
+    }
+    return false;
+}
+
 static WorkSaver monsterSaver() {
     WorkSaver saver;
     saver.work = allMonsters;
     saver.lastSeen = monstersSeen;
     saver.size = sizeof allMonsters;
     saver.save = saveMonsters;
+    saver.differs = builtMonstersDiffer;
     return saver;
 }
 

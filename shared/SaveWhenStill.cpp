@@ -5,7 +5,9 @@
 #include "BackgroundSave.h"
 
 static bool noteChange(WorkSaver &saver) {
-    if (memcmp(saver.work, saver.lastSeen, saver.size) == 0) return false;
+    bool differs = saver.differs ? saver.differs(saver.lastSeen, saver.work)
+                                 : memcmp(saver.work, saver.lastSeen, saver.size) != 0;
+    if (!differs) return false;
     memcpy(saver.lastSeen, saver.work, saver.size);
     saver.changed = true;
     return true;

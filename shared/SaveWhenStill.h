@@ -17,6 +17,9 @@ struct WorkSaver {
     // Writes the work's file, on the writing thread or at once (BackgroundSave);
     // false when nothing was written.
     bool (*save)(bool inBackground) = nullptr;
+    // Whether the work differs from the copy in what the child made; null compares every
+    // byte. (A screen may keep scratch values in its table that are not the child's work.)
+    bool (*differs)(const void *seen, const void *work) = nullptr;
 
     bool changed = false;      // changed since the file was last written
     bool fileBehind = false;   // the file does not hold the work (missing, short, failed)

@@ -209,7 +209,8 @@ void GameSession::startServer(int width, int height) {
 void GameSession::startGame(const GameOptions &options) {
     std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_};
     env.insert(env.end(), options.environment.begin(), options.environment.end());
-    pid_ = spawn({std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam"}, environmentWith(env));
+    std::string package = options.package.empty() ? std::string(ZIMZAM_PACKAGE_DIR) : options.package;
+    pid_ = spawn({package + "/zimzam"}, environmentWith(env));
 }
 
 bool GameSession::tool(const std::vector<std::string> &args, std::string *output, int timeoutMs) {
@@ -442,6 +443,48 @@ void GameSession::closeWindow() {
     XSendEvent(x, window, False, NoEventMask, &event);
     XFlush(x);
     XCloseDisplay(x);
+}
+
+namespace {
+
+// A window showing on the X server that is not titled "Zimzam", or 0.
+Window otherWindowShowing(Display *x) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; i++) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        char *name = nullptr;
+        bool game = XFetchName(x, children[i], &name) && name && std::string(name) == "Zimzam";
+        if (name) XFree(name);
+        if (!game) found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+bool GameSession::answerMessageBox(int timeoutMs) {
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return false;
+    Window box = 0;
+    waitUntil([&] { return (box = otherWindowShowing(x)) != 0; }, timeoutMs);
+    if (box) {
+        // No window manager gives it the keyboard: the test does, then presses Return.
+        XSetInputFocus(x, box, RevertToParent, CurrentTime);
+        KeyCode enter = XKeysymToKeycode(x, XStringToKeysym("Return"));
+        XTestFakeKeyEvent(x, enter, True, CurrentTime);
+        XTestFakeKeyEvent(x, enter, False, CurrentTime);
+        XSync(x, False);
+    }
+    bool answered = box && waitUntil([&] { return otherWindowShowing(x) == 0; }, 10000);
+    XCloseDisplay(x);
+    // The game's window takes the keyboard back at the next look for it.
+    window_.clear();
+    return answered;
 }
 
 void GameSession::killGame() {

@@ -31,6 +31,8 @@ struct GameOptions {
     int screenHeight = 1024;
     // Extra NAME=value settings for the game's environment (for example SDL's audio driver).
     std::vector<std::string> environment;
+    // The package folder to run the game from; empty for the one the build made.
+    std::string package;
 };
 
 struct Rgb {
@@ -118,6 +120,9 @@ public:
     bool running();
     // Waits for the game to end; its exit status (-1 for a signal), or -2 on time-out.
     int waitForExit(int timeoutMs = 15000);
+    // Answers a message box the game shows (any window of its X server but the game's
+    // own) with its default button, as a parent would. False when none showed in time.
+    bool answerMessageBox(int timeoutMs = 20000);
     // Asks the game to close through its window's close request.
     void closeWindow();
     // Ends the game at once with SIGKILL, as a crash or a killed session would, and reaps it.

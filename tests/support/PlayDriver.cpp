@@ -74,10 +74,16 @@ bool openGlowScreen(GameSession &game) {
     return true;
 }
 
-bool openMonsterScreen(GameSession &game) {
-    clickMenuButton(game, "gfx/btmonster.tga", 370, 92);
+void clickMonsterButton(GameSession &game) { clickMenuButton(game, "gfx/btmonster.tga", 370, 92); }
+
+bool waitForMonsterScreen(GameSession &game) {
     // The floor below the stage, between the bottom buttons and the bin, is plain background.
     return showing(game, "gfx/wonkyback.bmp", 380, 410, 180, 60);
+}
+
+bool openMonsterScreen(GameSession &game) {
+    clickMonsterButton(game);
+    return waitForMonsterScreen(game);
 }
 
 bool openOptions(GameSession &game) {

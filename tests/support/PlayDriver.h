@@ -21,6 +21,9 @@ void paintRow(GameSession &game, int row, int fromColumn, int toColumn);
 bool waitForMenu(GameSession &game, int timeoutMs = 60000);
 bool openGlowScreen(GameSession &game);
 bool openMonsterScreen(GameSession &game);
+// The two steps of openMonsterScreen, for a test that answers a message box between them.
+void clickMonsterButton(GameSession &game);
+bool waitForMonsterScreen(GameSession &game);
 bool openOptions(GameSession &game);
 // From the glow or monster screen with Escape, or from the options by their way back.
 bool escapeToMenu(GameSession &game);

@@ -48,4 +48,12 @@ bool fileExists(const std::string &path) {
     return std::filesystem::exists(path);
 }
 
+std::string firstDifference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+    if (i == a.size() && i == b.size()) return "same";
+    return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + " and " +
+           std::to_string(b.size()) + " bytes";
+}
+
 }  // namespace testsupport
