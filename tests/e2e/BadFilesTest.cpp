@@ -176,18 +176,20 @@ TEST(BadFiles, BrokenPackageAndAHugePreferenceFile) {
     ASSERT_FALSE(parts.empty());
     placePart(game, parts[0], 450, 90);
 
-    // Before monster 1 comes the last monster there is room for, 19, not 25.
+    // Before monster 1 comes the last monster there is room for, 19, not 25. Its Clear
+    // plays the broken sound.
     game.key("Left");
     GameSession::sleepMs(500);
+    placePart(game, parts[0], 280, 240);
+    game.click(235, 450);
     placePart(game, parts[0], 300, 250);
-    // Monster 2, with its negative coordinates, by way of monster 1 and its message.
+    // Monster 1 again with its message, then monster 2 with its negative coordinates.
     game.key("Right");
     ASSERT_TRUE(game.answerMessageBox());
     game.key("Right");
     GameSession::sleepMs(500);
     game.moveTo(30, 30);
     game.moveTo(40, 210);
-    game.click(235, 450);  // Clear, with its broken sound
     ASSERT_TRUE(escapeToMenu(game));
 
     std::vector<uint8_t> saved = readBytes(game.homeFile("wonkymon.dat"));

@@ -470,6 +470,8 @@ Window otherWindowShowing(Display *x) {
 bool GameSession::answerMessageBox(int timeoutMs) {
     Display *x = XOpenDisplay(display_.c_str());
     if (!x) return false;
+    // A window may go between listing and looking at it; Xlib would end the test for that.
+    XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     Window box = 0;
     waitUntil([&] { return (box = otherWindowShowing(x)) != 0; }, timeoutMs);
     if (box) {
@@ -482,9 +484,10 @@ bool GameSession::answerMessageBox(int timeoutMs) {
     }
     bool answered = box && waitUntil([&] { return otherWindowShowing(x) == 0; }, 10000);
     XCloseDisplay(x);
-    // The game's window takes the keyboard back at the next look for it.
+    XSetErrorHandler(previous);
+    // Back to the game's window, which takes the keyboard again.
     window_.clear();
-    return answered;
+    return answered && waitForWindow();
 }
 
 void GameSession::killGame() {
