@@ -104,7 +104,7 @@ TEST(BadFiles, StrangeSavedFilesInTheHomeFolder) {
             << "the strange hole " << c << " is not shown empty";
     }
     pickPen(game, 5);
-    game.click(holeX(10), holeY(10));
+    tap(game, holeX(10), holeY(10));
     ASSERT_TRUE(escapeToMenu(game));
 
     // What the file held, the rest of the boards empty, and the new peg.
@@ -181,7 +181,7 @@ TEST(BadFiles, BrokenPackageAndAHugePreferenceFile) {
     game.key("Left");
     GameSession::sleepMs(500);
     placePart(game, parts[0], 280, 240);
-    game.click(235, 450);
+    tap(game, 235, 450);
     placePart(game, parts[0], 300, 250);
     // Monster 1 again with its message, then monster 2 with its negative coordinates.
     game.key("Right");

@@ -47,7 +47,7 @@ TEST(SavingAsYouGo, APauseSavesTheBoardsAndAKillKeepsThem) {
     EXPECT_FALSE(fileExists(game.homeFile("twinkla.dat")));
 
     pickPen(game, 3);
-    game.click(holeX(6), holeY(4));
+    tap(game, holeX(6), holeY(4));
     // Still for more than two seconds: the boards go to the disk while the screen is open.
     ASSERT_TRUE(game.waitUntil([&] { return holeValue(readBytes(game.homeFile("twinkla.dat")), 0, 6, 4) == 3; },
                                15000))
@@ -58,7 +58,7 @@ TEST(SavingAsYouGo, APauseSavesTheBoardsAndAKillKeepsThem) {
     // A peg planted right before the kill, with no pause after it, may be lost; the
     // earlier work may not.
     pickPen(game, 7);
-    game.click(holeX(9), holeY(4));
+    tap(game, holeX(9), holeY(4));
     game.killGame();
     std::vector<uint8_t> after = readBytes(game.homeFile("twinkla.dat"));
     ASSERT_EQ(after.size(), kBoardsSize);

@@ -6,7 +6,10 @@
 //   soak [minutes]   (default: SOAK_MINUTES, else 30)
 // Fails on a crash, on RSS growing by more than 2 MB after the first minute, or on a
 // frame of more than 100 ms once the menu has shown.
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -121,23 +124,38 @@ int main(int argc, char **argv) {
 
     auto start = Clock::now();
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    long baseline = -1, highest = 0, first = rssKb(game.pid());
-    double nextSample = 0;
+    printf("load average at the start: %s\n", loadAverage().c_str());
+    // The memory is sampled beside the play, every 10 s, whatever the child is doing.
+    std::vector<long> samples;  // one per 10 s
+    std::mutex samplesLock;
+    std::atomic<bool> playing{true};
+    pid_t pid = game.pid();
+    std::thread sampler([&] {
+        for (int n = 0; playing; n++) {
+            long rss = rssKb(pid);
+            {
+                std::lock_guard<std::mutex> hold(samplesLock);
+                samples.push_back(rss);
+            }
+            printf("%5d s  RSS %ld kB\n", n * 10, rss);
+            fflush(stdout);
+            for (int i = 0; i < 100 && playing; i++) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
     int rounds = 0;
     bool alive = true;
-    printf("load average at the start: %s\n", loadAverage().c_str());
     while (seconds() < minutes * 60) {
         alive = playRound(game, random) && game.running();
         if (!alive) break;
         rounds++;
-        while (nextSample <= seconds()) {
-            long rss = rssKb(game.pid());
-            if (baseline < 0 && seconds() >= 60) baseline = rss;
-            if (baseline >= 0 && rss > highest) highest = rss;
-            printf("%5.0f s  RSS %ld kB\n", seconds(), rss);
-            fflush(stdout);
-            nextSample += 10;
-        }
+    }
+    playing = false;
+    sampler.join();
+    // After the first minute (sample 6 on) the memory may not grow by more than 2 MB.
+    long first = samples.empty() ? -1 : samples.front(), baseline = -1, highest = -1;
+    for (size_t i = 6; i < samples.size(); i++) {
+        if (baseline < 0) baseline = samples[i];
+        if (samples[i] > highest) highest = samples[i];
     }
     long last = rssKb(game.pid());
     long longest = 0;

@@ -45,9 +45,17 @@ bool menuShowing(GameSession &game) { return game.regionMatch("gfx/zimzam.bmp", 
 int holeX(int column) { return 70 + 16 * column + 8; }
 int holeY(int row) { return 37 + 16 * row + 8; }
 
+void tap(GameSession &game, int x, int y) {
+    game.moveTo(x, y);
+    game.press();
+    GameSession::sleepMs(400);
+    game.release();
+    GameSession::sleepMs(100);
+}
+
 void pickPen(GameSession &game, int pen) {
     const int middle[11] = {103, 129, 154, 177, 199, 223, 247, 271, 294, 319, 351};
-    game.click(middle[pen], kPaletteY);
+    tap(game, middle[pen], kPaletteY);
 }
 
 void paintRow(GameSession &game, int row, int fromColumn, int toColumn) {

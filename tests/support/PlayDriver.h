@@ -13,12 +13,14 @@ namespace testsupport {
 // The glow board's holes and pens, in game pixels.
 int holeX(int column);
 int holeY(int row);
+// A click held long enough for a game slowed by a busy machine to see it.
+void tap(GameSession &game, int x, int y);
 void pickPen(GameSession &game, int pen);
 // Drags slowly enough along a row for the game to see the pointer over every hole.
 void paintRow(GameSession &game, int row, int fromColumn, int toColumn);
 
 // The screens, each recognised by a stretch of its own background that nothing covers.
-bool waitForMenu(GameSession &game, int timeoutMs = 60000);
+bool waitForMenu(GameSession &game, int timeoutMs = 120000);
 bool openGlowScreen(GameSession &game);
 bool openMonsterScreen(GameSession &game);
 // The two steps of openMonsterScreen, for a test that answers a message box between them.
