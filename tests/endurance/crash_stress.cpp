@@ -4,11 +4,14 @@
 //
 //   crash_stress [kills] [seconds]
 // kills: STRESS_KILLS, else 1000. seconds: the kill falls at a random moment within that
-// many seconds of the menu showing (default 20, long enough to reach every save).
+// many seconds of the child starting to paint (default 20, long enough to reach every save).
 // Exit status 0 when every file was whole after every kill.
 #include <signal.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,13 +139,14 @@ std::string boardShown(GameSession &game, const std::vector<uint8_t> &boards) {
 // One life of the game up to its kill: paint with a pause, leave; build with a pause,
 // leave; move a note in the options and go back; quit. Returns a problem seen, if any.
 std::string playOneLife(GameSession &game, std::mt19937 &random, const std::vector<uint8_t> &boards,
-                        bool &checkedScreen) {
+                        bool &checkedScreen, const std::function<void()> &startKillClock) {
     checkedScreen = false;
     if (!openGlowScreen(game)) return "";
     std::string shown = boardShown(game, boards);
     if (!game.running()) return "";
     if (!shown.empty()) return shown;
     checkedScreen = true;
+    startKillClock();
     const int pens[] = {1, 3, 10, 6, 8, 10, 0};
     pickPen(game, pens[random() % 7]);
     paintRow(game, kPaintRow, kFirstColumn, kLastColumn);
@@ -195,15 +199,34 @@ int main(int argc, char **argv) {
             failures++;
             break;
         }
-        // The kill falls at a random moment from here on, wherever the child has got to.
+        // The kill falls at a random moment once the child starts to paint, wherever the
+        // child has got to; a game that ends first is not killed.
         int killAfterMs = int(random() % (unsigned(window) * 1000 + 1));
         pid_t pid = game.pid();
-        std::thread killer([pid, killAfterMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
-            kill(-pid, SIGKILL);
+        std::mutex lock;
+        std::condition_variable wake;
+        bool clockStarted = false, lifeOver = false;
+        std::thread killer([&] {
+            std::unique_lock<std::mutex> held(lock);
+            wake.wait(held, [&] { return clockStarted || lifeOver; });
+            if (lifeOver) return;
+            if (!wake.wait_for(held, std::chrono::milliseconds(killAfterMs), [&] { return lifeOver; }))
+                kill(-pid, SIGKILL);
         });
+        auto startKillClock = [&] {
+            std::lock_guard<std::mutex> held(lock);
+            clockStarted = true;
+            wake.notify_all();
+        };
         bool checkedScreen = false;
-        std::string problem = playOneLife(game, random, files[0].last, checkedScreen);
+        std::string problem = playOneLife(game, random, files[0].last, checkedScreen, startKillClock);
+        if (!clockStarted) kill(-pid, SIGKILL);  // the life went wrong before painting: end it here
+        game.waitForExit(killAfterMs + 15000);
+        {
+            std::lock_guard<std::mutex> held(lock);
+            lifeOver = true;
+            wake.notify_all();
+        }
         killer.join();
         int status = game.waitForExit(15000);
         if (status != -1) {
