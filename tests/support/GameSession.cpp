@@ -110,6 +110,9 @@ void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
 GameSession::GameSession(const GameOptions &options)
     : server_(options.screenWidth, options.screenHeight, options.windowManager, home_.file(".xvfb.log")),
       display_(server_.display()) {
+    // The game's windows may go at any moment (it quits, or a test kills it) between the
+    // harness finding one and speaking to it; Xlib's default answer would end the test.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     startGame(options);
 }
@@ -406,8 +409,6 @@ Window otherWindowShowing(Display *x) {
 bool GameSession::answerMessageBox(int timeoutMs) {
     Display *x = XOpenDisplay(display_.c_str());
     if (!x) return false;
-    // A window may go between listing and looking at it; Xlib would end the test for that.
-    XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     Window box = 0;
     waitUntil([&] { return (box = otherWindowShowing(x)) != 0; }, timeoutMs);
     if (box) {
@@ -420,7 +421,6 @@ bool GameSession::answerMessageBox(int timeoutMs) {
     }
     bool answered = box && waitUntil([&] { return otherWindowShowing(x) == 0; }, 10000);
     XCloseDisplay(x);
-    XSetErrorHandler(previous);
     // Back to the game's window, which takes the keyboard again.
     window_.clear();
     return answered && waitForWindow();
