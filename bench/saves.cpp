@@ -27,15 +27,6 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double loadAverage() {
-    double load = 0;
-    if (FILE *f = fopen("/proc/loadavg", "r")) {
-        if (fscanf(f, "%lf", &load) != 1) load = 0;
-        fclose(f);
-    }
-    return load;
-}
-
 void report(const char *what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     double sum = 0;
@@ -99,11 +90,11 @@ void measureFile(const char *name, Table &table, bool (*save)(bool)) {
 int main() {
     testsupport::ScopedHome home;
     KMiscTools::initMiscTools();
-    printf("Saving, in a home folder under /tmp; load average %.2f\n", loadAverage());
+    printf("Saving, in a home folder under /tmp; load average %.2f\n", testsupport::loadAverage());
     measureFile("boards (26880 bytes)", allGrids, writeBoardsFile);
     measureFile("monsters (120000 bytes)", allMonsters, saveMonsters);
     report("preferences (16 bytes) when options close",
            timeRuns(200, savePrefs, [] { preferences.musicSlider = preferences.musicSlider == 200 ? 201 : 200; }));
-    printf("load average after: %.2f\n", loadAverage());
+    printf("load average after: %.2f\n", testsupport::loadAverage());
     return 0;
 }

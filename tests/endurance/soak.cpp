@@ -30,13 +30,6 @@ using Clock = std::chrono::steady_clock;
 const long kAllowedGrowthKb = 2048;
 const long kLongestFrameMs = 100;
 
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
 long rssKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -124,7 +117,7 @@ int main(int argc, char **argv) {
 
     auto start = Clock::now();
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    printf("load average at the start: %s\n", loadAverage().c_str());
+    printf("load average at the start: %.2f\n", testsupport::loadAverage());
     // The memory is sampled beside the play, every 10 s, whatever the child is doing.
     std::vector<long> samples;  // one per 10 s
     std::mutex samplesLock;
@@ -166,7 +159,7 @@ int main(int argc, char **argv) {
         alive = game.waitForExit(30000) == 0;
     }
     long growth = baseline < 0 ? 0 : highest - baseline;
-    printf("load average at the end: %s\n", loadAverage().c_str());
+    printf("load average at the end: %.2f\n", testsupport::loadAverage());
     printf("%.1f minutes, %d rounds through every screen; RSS %ld kB at the start, %ld kB after a minute, "
            "%ld kB at most after it, %ld kB at the end (growth %ld kB); longest frame %ld ms, %d over %ld ms; %s\n",
            seconds() / 60, rounds, first, baseline, highest, last, growth, longest, over, kLongestFrameMs,
