@@ -25,6 +25,7 @@
 #include "PegBoards.h"
 #include "Preferences.h"
 #include "TestSupport.h"
+#include "VirtualGamepad.h"
 
 namespace {
 
@@ -37,27 +38,11 @@ void sleepMs(int ms) {
 // The player: a virtual game controller in one hand, the X server's view in the other.
 class Player {
 public:
-    explicit Player(SDL_Point windowOrigin) : origin_(windowOrigin), display_(XOpenDisplay(nullptr)) {
-        int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                              SDL_CONTROLLER_BUTTON_MAX, 0);
-        pad_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-    }
+    explicit Player(SDL_Point windowOrigin) : origin_(windowOrigin), display_(XOpenDisplay(nullptr)), pad(true) {}
     ~Player() {
-        if (pad_) {
-            SDL_JoystickID id = SDL_JoystickInstanceID(pad_);
-            SDL_JoystickClose(pad_);
-            for (int i = 0; i < SDL_NumJoysticks(); i++)
-                if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-        }
         if (display_) XCloseDisplay(display_);
     }
-    bool ready() const { return pad_ && display_; }
-
-    void press(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(pad_, button, down); }
-    void stick(double x, double y) {
-        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(std::lround(x * 32767)));
-        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(std::lround(y * 32767)));
-    }
+    bool ready() const { return pad.plugged() && display_; }
 
     // The system pointer in game pixels (the game carries it along with its own).
     SDL_Point pointer() {
@@ -77,13 +62,13 @@ public:
             SDL_Point p = pointer();
             int dx = x - p.x, dy = y - p.y;
             if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
-                stick(0, 0);
+                pad.stick(0, 0);
                 return true;
             }
-            stick(std::abs(dx) <= 1 ? 0 : push(dx), std::abs(dy) <= 1 ? 0 : push(dy));
+            pad.stick(std::abs(dx) <= 1 ? 0 : push(dx), std::abs(dy) <= 1 ? 0 : push(dy));
             sleepMs(4);
         }
-        stick(0, 0);
+        pad.stick(0, 0);
         return false;
     }
 
@@ -102,7 +87,9 @@ public:
 private:
     SDL_Point origin_;
     Display *display_;
-    SDL_Joystick *pad_ = nullptr;
+
+public:
+    testsupport::VirtualGamepad pad;
 };
 
 // The Clear button's corner of the glow screen: plain background on the menu.
@@ -128,33 +115,33 @@ std::string play(Player &player) {
 
     // The Twinkla button, lit under the pointer, chosen with A.
     if (!player.steerTo(85, 130)) return "could not reach the Twinkla button";
-    player.press(SDL_CONTROLLER_BUTTON_A, true);
+    player.pad.buttonA(true);
     bool opened = waitUntil([&] { return corner(player) != menu; }, 15);
-    player.press(SDL_CONTROLLER_BUTTON_A, false);
+    player.pad.buttonA(false);
     if (!opened) return "the glow screen never opened";
     sleepMs(100);
 
-    // The pink pen of the palette (the eighth band).
+    // The eighth pen of the palette.
     if (!player.steerTo(271, 425)) return "could not reach the palette";
-    player.press(SDL_CONTROLLER_BUTTON_A, true);
+    player.pad.buttonA(true);
     sleepMs(200);
-    player.press(SDL_CONTROLLER_BUTTON_A, false);
+    player.pad.buttonA(false);
     sleepMs(100);
 
     // A line of pegs along row 5, from column 3 to column 12, with A held.
     if (!player.steerTo(70 + 16 * 3 + 8, 37 + 16 * 5 + 8)) return "could not reach the line's start";
-    player.press(SDL_CONTROLLER_BUTTON_A, true);
+    player.pad.buttonA(true);
     sleepMs(100);
     bool drawn = player.steerTo(70 + 16 * 12 + 8, 37 + 16 * 5 + 8);
     sleepMs(100);
-    player.press(SDL_CONTROLLER_BUTTON_A, false);
+    player.pad.buttonA(false);
     if (!drawn) return "could not draw the line";
     sleepMs(100);
 
     // B leaves for the menu.
-    player.press(SDL_CONTROLLER_BUTTON_B, true);
+    player.pad.buttonB(true);
     bool back = waitUntil([&] { return corner(player) == menu; }, 15);
-    player.press(SDL_CONTROLLER_BUTTON_B, false);
+    player.pad.buttonB(false);
     if (!back) return "B did not lead back to the menu";
     return "";
 }
@@ -194,7 +181,7 @@ TEST(GamepadPlay, TwinklaWithTheGamepadAlone) {
         std::thread hand([&] {
             failure = play(player);
             // Whatever happened, the glow screen must be left so that the menu loop can end.
-            if (!failure.empty()) player.press(SDL_CONTROLLER_BUTTON_B, true);
+            if (!failure.empty()) player.pad.buttonB(true);
             finished = true;
         });
         while (!finished && !KWindow::isQuit()) menuTurn();

@@ -10,61 +10,12 @@
 #include "HostJoystick.h"
 #include "KGamepad.h"
 #include "KInput.h"
+#include "VirtualGamepad.h"
 #include "WindowFixture.h"
 
 namespace {
 
-constexpr Sint16 kFull = 32767;
-
-// One virtual device, plugged in for the object's life (or until unplugged).
-class VirtualPad {
-public:
-    // With a mapping, SDL knows it as a game controller; without one it is a plain
-    // joystick with two axes, a hat and four buttons.
-    explicit VirtualPad(bool mapped) {
-        int index = mapped ? SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                       SDL_CONTROLLER_BUTTON_MAX, 0)
-                           : SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 1);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        joystick_ = SDL_JoystickOpen(index);
-        EXPECT_NE(joystick_, nullptr) << SDL_GetError();
-        mapped_ = mapped;
-    }
-    ~VirtualPad() { unplug(); }
-
-    void stick(double x, double y) {
-        SDL_JoystickSetVirtualAxis(joystick_, 0, static_cast<Sint16>(std::lround(x * kFull)));
-        SDL_JoystickSetVirtualAxis(joystick_, 1, static_cast<Sint16>(std::lround(y * kFull)));
-    }
-    void pad(int dx, int dy) {
-        if (mapped_) {
-            SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_DPAD_LEFT, dx < 0);
-            SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, dx > 0);
-            SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_DPAD_UP, dy < 0);
-            SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_DPAD_DOWN, dy > 0);
-            return;
-        }
-        Uint8 hat = (dx < 0 ? SDL_HAT_LEFT : 0) | (dx > 0 ? SDL_HAT_RIGHT : 0) | (dy < 0 ? SDL_HAT_UP : 0) |
-                    (dy > 0 ? SDL_HAT_DOWN : 0);
-        SDL_JoystickSetVirtualHat(joystick_, 0, hat);
-    }
-    // A is the first button and B the second, with a mapping and without.
-    void buttonA(bool down) { SDL_JoystickSetVirtualButton(joystick_, 0, down); }
-    void buttonB(bool down) { SDL_JoystickSetVirtualButton(joystick_, 1, down); }
-
-    void unplug() {
-        if (!joystick_) return;
-        SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); i++)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-
-private:
-    SDL_Joystick *joystick_ = nullptr;
-    bool mapped_ = false;
-};
+using testsupport::VirtualGamepad;
 
 class GamepadPointer : public GameWindowTest {
 protected:
@@ -84,8 +35,9 @@ protected:
     }
 
     // Plugs a device in and waits (turning frames) until the game has picked it up.
-    VirtualPad &plug(bool mapped) {
-        pads.emplace_back(new VirtualPad(mapped));
+    VirtualGamepad &plug(bool mapped) {
+        pads.emplace_back(new VirtualGamepad(mapped));
+        EXPECT_TRUE(pads.back()->plugged()) << SDL_GetError();
         size_t want = pads.size();
         runFrames(1.5, [&] { return static_cast<size_t>(hostJoystickCount()) == want; });
         EXPECT_EQ(static_cast<size_t>(hostJoystickCount()), want);
@@ -134,11 +86,11 @@ protected:
         return {p.x - at.x, p.y - at.y};
     }
 
-    std::vector<std::unique_ptr<VirtualPad>> pads;
+    std::vector<std::unique_ptr<VirtualGamepad>> pads;
 };
 
 TEST_F(GamepadPointer, StickWithinItsDeadZoneLeavesThePointerAlone) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     mouseTo(300, 200);
     const struct {
         double x, y;
@@ -160,7 +112,7 @@ TEST_F(GamepadPointer, StickWithinItsDeadZoneLeavesThePointerAlone) {
 // A fully pushed stick: level 1 crosses the 640 pixels in 3 s, level 5 in under 1 s (0.75 s),
 // whether frames are paced or run as fast as they can.
 TEST_F(GamepadPointer, FullDeflectionMovesAtTheChosenSpeedWhateverTheFrameRate) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     const struct {
         int level;
         bool paced;
@@ -183,7 +135,7 @@ TEST_F(GamepadPointer, FullDeflectionMovesAtTheChosenSpeedWhateverTheFrameRate) 
 }
 
 TEST_F(GamepadPointer, DirectionPadMovesAtFullSpeed) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     KInput::setGamepadPointer(true, 3);  // 640 pixels in 1.5 s
     const double speed = 640.0 / 1.5;
     const struct {
@@ -202,7 +154,7 @@ TEST_F(GamepadPointer, DirectionPadMovesAtFullSpeed) {
 }
 
 TEST_F(GamepadPointer, PointerStaysOnThePictureAndTheSystemPointerFollows) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     KInput::setGamepadPointer(true, 5);
     const struct {
         int startX, startY;
@@ -237,7 +189,7 @@ TEST_F(GamepadPointer, PointerStaysOnThePictureAndTheSystemPointerFollows) {
 }
 
 TEST_F(GamepadPointer, ButtonAIsTheLeftButtonAndCarriesADrag) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     mouseTo(100, 100);
     EXPECT_FALSE(KInput::getLeftButtonState());
     pad.buttonA(true);
@@ -264,7 +216,7 @@ TEST_F(GamepadPointer, ButtonAIsTheLeftButtonAndCarriesADrag) {
 }
 
 TEST_F(GamepadPointer, ButtonBIsEscape) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     EXPECT_FALSE(KInput::isPressed(K_KEY_ESCAPE));
     pad.buttonB(true);
     pumpFor(20);
@@ -277,7 +229,7 @@ TEST_F(GamepadPointer, ButtonBIsEscape) {
 }
 
 TEST_F(GamepadPointer, WithoutAMappingTheFirstAxesHatAndButtonsServe) {
-    VirtualPad &pad = plug(false);
+    VirtualGamepad &pad = plug(false);
     EXPECT_STREQ(gamepadSlots[0].gProduct, "Virtual Joystick");
     mouseTo(300, 200);
     pad.stick(-1, 0);
@@ -303,7 +255,7 @@ TEST_F(GamepadPointer, WithoutAMappingTheFirstAxesHatAndButtonsServe) {
 }
 
 TEST_F(GamepadPointer, WhicheverMovedLastLeads) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     KInput::setGamepadPointer(true, 4);
     mouseTo(100, 100);
     pad.stick(1, 1);
@@ -336,18 +288,18 @@ TEST_F(GamepadPointer, DevicesComeAndGoDuringPlay) {
     EXPECT_STREQ(gamepadSlots[0].gProduct, "None Found");
     mouseTo(200, 200);
     // Plugged in while frames turn: picked up within a second, and both slots filled.
-    pads.emplace_back(new VirtualPad(true));
+    pads.emplace_back(new VirtualGamepad(true));
     double found = runFrames(2.0, [] { return std::string(gamepadSlots[0].gProduct) != "None Found"; });
     EXPECT_LT(found, 1.0);
     EXPECT_STREQ(gamepadSlots[0].gProduct, "Virtual Controller");
-    pads.emplace_back(new VirtualPad(false));
+    pads.emplace_back(new VirtualGamepad(false));
     found = runFrames(2.0, [] { return std::string(gamepadSlots[1].gProduct) != "None Found"; });
     EXPECT_LT(found, 1.0);
     EXPECT_STREQ(gamepadSlots[1].gProduct, "Virtual Joystick");
 
     // The controller is pulled out in the middle of a drag: the pointer stays, the button
     // comes up, and the slots follow.
-    VirtualPad &pad = *pads[0];
+    VirtualGamepad &pad = *pads[0];
     pad.buttonA(true);
     pad.stick(1, 0);
     runFrames(0.3);
@@ -369,7 +321,7 @@ TEST_F(GamepadPointer, DevicesComeAndGoDuringPlay) {
 }
 
 TEST_F(GamepadPointer, SwitchedOffTheGamepadDoesNothing) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     KInput::setGamepadPointer(false, 5);
     mouseTo(300, 200);
     pad.stick(1, 1);
@@ -396,7 +348,7 @@ TEST_F(GamepadPointer, ABrokenJoystickServiceLeavesTheMouse) {
     EXPECT_EQ(findGamepads(), -1);
     EXPECT_STREQ(gamepadSlots[0].gProduct, "None Found");
 
-    VirtualPad pad(true);
+    VirtualGamepad pad(true);
     mouseTo(300, 200);
     pad.stick(1, 0);
     pad.buttonA(true);
@@ -415,7 +367,7 @@ TEST_F(GamepadPointer, ABrokenJoystickServiceLeavesTheMouse) {
 // In scaled full screen the gamepad's pointer still lands the system pointer on the display
 // pixel that shows it, so the mouse reads back the very same game pixel.
 TEST_F(GamepadPointer, FollowsInScaledFullScreen) {
-    VirtualPad &pad = plug(true);
+    VirtualGamepad &pad = plug(true);
     KInput::setGamepadPointer(true, 3);
     KWindow::toggleFullScreen(true);
     pumpFor(100);
