@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "BoardsFile.h"
+#include "CommandLine.h"
+#include "GamepadChoice.h"
 #include "GameGlobals.h"
 #include "HostClock.h"
 #include "HostVideoInternal.h"
@@ -53,10 +56,13 @@ public:
         return {rx - origin_.x, ry - origin_.y};
     }
 
-    // Pushes the stick toward a game pixel, gently when close, until the pointer rests
-    // within a pixel of it.
-    bool steerTo(int x, int y) {
-        auto push = [](int d) { return d == 0 ? 0.0 : std::copysign(std::abs(d) > 40 ? 1.0 : std::abs(d) > 8 ? 0.6 : 0.4, d); };
+    // Pushes the stick toward a game pixel, gently when close and never further than
+    // `furthest`, until the pointer rests within a pixel of it.
+    bool steerTo(int x, int y, double furthest = 1.0) {
+        auto push = [furthest](int d) {
+            double amount = std::abs(d) > 40 ? 1.0 : std::abs(d) > 8 ? 0.6 : 0.4;
+            return std::copysign(std::min(amount, furthest), d);
+        };
         uint64_t end = hostMicroseconds() + 15000000u;
         while (hostMicroseconds() < end) {
             SDL_Point p = pointer();
@@ -132,7 +138,9 @@ std::string play(Player &player) {
     if (!player.steerTo(70 + 16 * 3 + 8, 37 + 16 * 5 + 8)) return "could not reach the line's start";
     player.pad.buttonA(true);
     sleepMs(100);
-    bool drawn = player.steerTo(70 + 16 * 12 + 8, 37 + 16 * 5 + 8);
+    // Slowly, as a child paints: the screen plants a peg in the hole under the pointer each
+    // frame, so a pointer faster than a hole a frame would leave gaps on a busy machine.
+    bool drawn = player.steerTo(70 + 16 * 12 + 8, 37 + 16 * 5 + 8, 0.5);
     sleepMs(100);
     player.pad.buttonA(false);
     if (!drawn) return "could not draw the line";
@@ -164,11 +172,18 @@ TEST(GamepadPlay, TwinklaWithTheGamepadAlone) {
     KMiscTools::setFileSource(true);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
 
+    // As `zimzam --play --gamepad` starts, with speed 3 kept from the welcome window.
+    char program[] = "zimzam", playOption[] = "--play", gamepadOption[] = "--gamepad";
+    char *argv[] = {program, playOption, gamepadOption, nullptr};
+    CommandLine commandLine = parseCommandLine(3, argv);
+    DialogPreferences dialog = kInitialDialogPreferences;
+    dialog.dlgOption = 3;
+    applyGamepadChoice(dialog, commandLine.gamepad);
+    loadPrefs();
     openGameWindow();
     // The X server hands over the keyboard focus in its own time.
     for (int i = 0; i < 200 && !KWindow::hasFocus(); i++) KMiscTools::pause(10, true);
     ASSERT_TRUE(KWindow::hasFocus());
-    KInput::setGamepadPointer(true, 3);
     loadSharedObjects();
     SDL_Point origin;
     SDL_GetWindowPosition(KWindow::_hwnd->sdl, &origin.x, &origin.y);
