@@ -371,13 +371,20 @@ TEST_F(GamepadPointer, FollowsInScaledFullScreen) {
     KInput::setGamepadPointer(true, 3);
     KWindow::toggleFullScreen(true);
     pumpFor(100);
+    // A few short moves, then into the far corners and against them: big scaled frames on a
+    // busy machine are slow, so those run until the corner is reached.
     const struct {
         int dx, dy;
         double seconds;
-    } moves[] = {{1, 0, 0.4}, {0, 1, 0.25}, {-1, -1, 0.1}, {1, 1, 3.0}, {-1, -1, 3.0}};
+        bool toTheCorner;
+    } moves[] = {{1, 0, 0.4, false}, {0, 1, 0.25, false}, {-1, -1, 0.1, false}, {1, 1, 10, true}, {-1, -1, 10, true}};
     for (const auto &m : moves) {
         pad.pad(m.dx, m.dy);
-        runFrames(m.seconds);
+        int cornerX = m.dx > 0 ? 639 : 0, cornerY = m.dy > 0 ? 479 : 0;
+        runFrames(m.seconds, [&] {
+            return m.toTheCorner && KInput::getMouseX() == cornerX && KInput::getMouseY() == cornerY;
+        });
+        if (m.toTheCorner) runFrames(0.2);  // pushing on against the corner
         pad.pad(0, 0);
         int x = KInput::getMouseX(), y = KInput::getMouseY();
         SDL_Point screen = screenPointer();
