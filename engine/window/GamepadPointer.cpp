@@ -130,6 +130,16 @@ void checkDevices(uint64_t now) {
     if (hostJoystickRefresh()) KInput::initHID();
 }
 
+// With the gamepad pointer off, the mouse answers alone, read just as it always was.
+bool mouseOnly() {
+    checkDevices(hostMicroseconds());
+    if (KInput::_gamepadPointer) return false;
+    uint64_t checked = state.lastDeviceCheck;
+    state = PointerState{};
+    state.lastDeviceCheck = checked;
+    return true;
+}
+
 // Reads the mouse and the gamepads and decides which of them leads.
 void update(HostWindow *window, Point *mouse, bool *mouseButton) {
     hostPointerPosition(window, &mouse->x, &mouse->y);
@@ -137,20 +147,15 @@ void update(HostWindow *window, Point *mouse, bool *mouseButton) {
     uint64_t now = hostMicroseconds();
     double seconds = state.lastStep ? std::min(now - state.lastStep, kLongestStepUs) / 1e6 : 0.0;
     state.lastStep = now;
-    checkDevices(now);
 
     bool mouseMoved = state.haveMouse && (mouse->x != state.mouse.x || mouse->y != state.mouse.y) && !isOurWarp(*mouse);
     bool mousePressed = *mouseButton && !state.mouseButton;
     state.haveMouse = true;
     state.mouse = *mouse;
     state.mouseButton = *mouseButton;
-    if (mouseMoved || mousePressed || !KInput::_gamepadPointer) {
+    if (mouseMoved || mousePressed) {
         state.gamepadLeads = false;
         state.warpCount = 0;
-    }
-    if (!KInput::_gamepadPointer) {
-        state.buttonA = false;
-        return;
     }
 
     HostGamepadState pad = readGamepads();
@@ -174,6 +179,10 @@ void update(HostWindow *window, Point *mouse, bool *mouseButton) {
 }  // namespace
 
 void pointerPosition(HostWindow *window, int *x, int *y) {
+    if (mouseOnly()) {
+        hostPointerPosition(window, x, y);
+        return;
+    }
     Point mouse;
     bool button;
     update(window, &mouse, &button);
@@ -184,6 +193,7 @@ void pointerPosition(HostWindow *window, int *x, int *y) {
 // Down while either device holds it: a nudge of the mouse in the middle of a gamepad drag
 // must not drop what is being dragged.
 bool pointerButtonDown(HostWindow *window) {
+    if (mouseOnly()) return hostLeftButtonDown();
     Point mouse;
     bool button;
     update(window, &mouse, &button);

@@ -136,20 +136,20 @@ TEST_F(GamepadPointer, FullDeflectionMovesAtTheChosenSpeedWhateverTheFrameRate) 
 
 TEST_F(GamepadPointer, DirectionPadMovesAtFullSpeed) {
     VirtualGamepad &pad = plug(true);
-    KInput::setGamepadPointer(true, 3);  // 640 pixels in 1.5 s
-    const double speed = 640.0 / 1.5;
+    const double speed = 640.0 / 3.0;  // level 1
     const struct {
         int dx, dy;
     } directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}};
     for (const auto &d : directions) {
         mouseTo(320, 240);
         pad.pad(d.dx, d.dy);
-        double passed = runFrames(0.3);
+        int x0 = KInput::getMouseX(), y0 = KInput::getMouseY();
+        double passed = runFrames(0.8);
         int x = KInput::getMouseX(), y = KInput::getMouseY();
         pad.pad(0, 0);
         double step = speed * passed / std::hypot(d.dx, d.dy);
-        EXPECT_NEAR(x - 320, d.dx * step, step * 0.1 + 1) << d.dx << "," << d.dy;
-        EXPECT_NEAR(y - 240, d.dy * step, step * 0.1 + 1) << d.dx << "," << d.dy;
+        EXPECT_NEAR(x - x0, d.dx * step, step * 0.1 + 1) << d.dx << "," << d.dy;
+        EXPECT_NEAR(y - y0, d.dy * step, step * 0.1 + 1) << d.dx << "," << d.dy;
     }
 }
 
