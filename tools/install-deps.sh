@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zimzam needs to build, run and test.
 # Idempotent: says nothing and does nothing when everything is present.
+# With the argument "fuzz" it also installs clang and its libFuzzer runtime (`make fuzz`).
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,11 @@ packages=(
   libvorbis-dev libogg-dev libdumb1-dev
   libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  libx11-dev libxtst-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
+  libx11-dev libxtst-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
