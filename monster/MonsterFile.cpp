@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "BackgroundSave.h"
 #include "BigEndian.h"
 #include "BuiltMonsters.h"
 #include "HomeFiles.h"
 #include "KMiscTools.h"
-#include "ReplaceFile.h"
 
 static_assert(sizeof(allMonsters) == kMonsterFileSize, "the file is a plain image of the table");
 
@@ -41,21 +41,22 @@ void decodeMonsters(const uint8_t *image, size_t size) {
     }
 }
 
-void loadMonsters() {
+bool loadMonsters() {
     char path[KMiscTools::kPathSize];
-    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return;
+    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return false;
     FILE *file = fopen(path, "rb");
-    if (!file) return;
+    if (!file) return false;
     static uint8_t image[kMonsterFileSize];
     size_t size = fread(image, 1, sizeof image, file);
     fclose(file);
     decodeMonsters(image, size);
+    return size == kMonsterFileSize;
 }
 
-void saveMonsters() {
+bool saveMonsters(bool inBackground) {
     char path[KMiscTools::kPathSize];
-    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return;
+    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return false;
     static uint8_t image[kMonsterFileSize];
     encodeMonsters(image);
-    replaceFile(path, image, sizeof image);
+    return saveUserFile(path, image, sizeof image, inBackground);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "GamepadChoice.h"
 #include "HomeWarning.h"
 #include "KMiscTools.h"
 #include "MainLoop.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv) {
         readDlgPreferences();
     else if (!ShowWelcomeDialog())
         return 0;
+    applyGamepadChoice(dlgPreferences, commandLine.gamepad);
 
     openGameWindow();
     // Over the game's window, so a parent sees it before the child starts.

@@ -114,6 +114,9 @@ void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
 GameSession::GameSession(const GameOptions &options)
     : server_(options.screenWidth, options.screenHeight, options.windowManager, home_.file(".xvfb.log")),
       display_(server_.display()) {
+    // The game's windows may go at any moment (it quits, or a test kills it) between the
+    // harness finding one and speaking to it; Xlib's default answer would end the test.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     startGame(options);
 }
@@ -132,7 +135,8 @@ void GameSession::startGame(const GameOptions &options) {
         args = {findProgram("unshare"), "--map-root-user", "--mount", "/bin/sh", "-c",
                 "mount --bind -o ro \"$HOME\" \"$HOME\" && exec \"$@\"", "sh"};
     }
-    args.push_back(options.program.empty() ? std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam" : options.program);
+    std::string package = options.package.empty() ? std::string(ZIMZAM_PACKAGE_DIR) : options.package;
+    args.push_back(options.program.empty() ? package + "/zimzam" : options.program);
     // Straight into the game unless the test is about the welcome window.
     if (options.play) args.push_back("--play");
     args.insert(args.end(), options.arguments.begin(), options.arguments.end());
@@ -259,6 +263,16 @@ void GameSession::moveTo(int x, int y) {
     int sx, sy;
     area().toScreen(x, y, sx, sy);
     tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
+}
+
+void GameSession::moveQuickly(const GameArea &where, int x, int y) {
+    int sx, sy;
+    where.toScreen(x, y, sx, sy);
+    Display *display = XOpenDisplay(display_.c_str());
+    if (!display) return;
+    XTestFakeMotionEvent(display, -1, sx, sy, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
 }
 
 void GameSession::press() { tool({"xdotool", "mousedown", "1"}); }
@@ -426,6 +440,24 @@ void collectViewable(Display *x, Window window, const std::string &title, std::v
     if (children) XFree(children);
 }
 
+// A window showing on the X server that is not titled "Zimzam", or 0.
+Window otherWindowShowing(Display *x) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; i++) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        char *name = nullptr;
+        bool game = XFetchName(x, children[i], &name) && name && std::string(name) == "Zimzam";
+        if (name) XFree(name);
+        if (!game) found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 }  // namespace
 
 std::vector<std::string> GameSession::visibleWindows(const std::string &title) {
@@ -447,6 +479,40 @@ bool GameSession::answerMessageBox(const std::string &title, int timeoutMs) {
     sleepMs(200);
     key("Return");
     return waitUntil([&] { return visibleWindows(title).empty(); }, 5000);
+}
+
+bool GameSession::answerMessageBox(int timeoutMs) {
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return false;
+    Window box = 0;
+    waitUntil([&] { return (box = otherWindowShowing(x)) != 0; }, timeoutMs);
+    if (box) {
+        // No window manager gives it the keyboard: the test does, then presses Return.
+        XSetInputFocus(x, box, RevertToParent, CurrentTime);
+        KeyCode enter = XKeysymToKeycode(x, XStringToKeysym("Return"));
+        XTestFakeKeyEvent(x, enter, True, CurrentTime);
+        XTestFakeKeyEvent(x, enter, False, CurrentTime);
+        XSync(x, False);
+    }
+    bool answered = box && waitUntil([&] { return otherWindowShowing(x) == 0; }, 10000);
+    XCloseDisplay(x);
+    // Back to the game's window, which takes the keyboard again.
+    window_.clear();
+    return answered && waitForWindow();
+}
+
+void GameSession::killGame() {
+    if (pid_ > 0 && exitStatus_ == -2) {
+        kill(-pid_, SIGKILL);
+        exitStatus_ = waitChild(pid_, 10000);
+    }
+}
+
+void GameSession::startAgain(const GameOptions &options) {
+    killGame();
+    exitStatus_ = -2;
+    window_.clear();
+    startGame(options);
 }
 
 void GameSession::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
