@@ -41,10 +41,10 @@ TEST(LongHome, EveryFileIsWrittenAndReadBackByteForByte) {
     const PlayerFile files[] = {
         {"zimzam.prf", kPreferencesSize, [] { preferences = GamePreferences{200, 200, 0, 0, {0, 0}, {0, 0, 0, 0}}; },
          [] { preferences = GamePreferences{150, 333, 1, 1, {7, 8}, {1, 2, 3, 4}}; }, loadPrefs, savePrefs},
-        {"twinkla.dat", kBoardsFileSize, clearAllGrids, [] { allGrids[6][20][31] = 3; }, readBoardsFile,
-         writeBoardsFile},
+        {"twinkla.dat", kBoardsFileSize, clearAllGrids, [] { allGrids[6][20][31] = 3; }, [] { readBoardsFile(); },
+         [] { writeBoardsFile(); }},
         {"wonkymon.dat", kMonsterFileSize, clearMonsters, [] { allMonsters[19][499] = {12, -40, 610}; },
-         loadMonsters, saveMonsters},
+         [] { loadMonsters(); }, [] { saveMonsters(); }},
     };
     for (const PlayerFile &f : files) {
         const std::string path = home + "/" + f.name;
