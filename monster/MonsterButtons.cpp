@@ -10,6 +10,7 @@
 #include "KWindow.h"
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
+#include "MonsterPrint.h"
 #include "Preferences.h"
 #include "GameGlobals.h"
 
@@ -77,6 +78,7 @@ void doButtons(KGraphic *buttons) {
             if (down) {
                 playClick();
                 waitForButtonRelease();
+                printMonster();
             }
         } else {
             drawPlain(buttons, kPrint, 286, printY);
@@ -127,7 +129,7 @@ static void switchMonster(int step, EKeyboardLayout key) {
     currentAlien = neighbourMonster(currentAlien, step, maxMonsters);
     loadMonster(currentAlien);
     waitForButtonRelease();
-    while (KInput::isPressed(key) && !KWindow::isQuit()) KWindow::processEvents();
+    waitForKeyRelease(key);
 }
 
 void previousMonster() { switchMonster(-1, K_KEY_LEFT); }
