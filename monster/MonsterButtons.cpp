@@ -129,7 +129,7 @@ static void switchMonster(int step, EKeyboardLayout key) {
     currentAlien = neighbourMonster(currentAlien, step, maxMonsters);
     loadMonster(currentAlien);
     waitForButtonRelease();
-    waitForKeyRelease(key);
+    while (KInput::isPressed(key) && !KWindow::isQuit()) KWindow::processEvents();
 }
 
 void previousMonster() { switchMonster(-1, K_KEY_LEFT); }

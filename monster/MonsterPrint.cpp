@@ -39,14 +39,12 @@ void generatePicture(HostPrintSession *session) {
     KPrinter::drawPicture(session, picture.get(), kStageWidth, kStageHeight);
 }
 
-// Printing ends here on every path but the printed page: the message if there is one,
-// then the game's own pointer again. The click or key that closed a dialog must not act
-// on the screen behind it.
+// Printing ends here on every path: the message if there is one, then the game's own
+// pointer again. The click that closed a dialog must not act on the screen behind it.
 static void endPrinting(const char *message) {
     if (message) KMiscTools::messageBox(message, "");
     KInput::hidePointer();
     waitForButtonRelease();
-    waitForKeyRelease(K_KEY_ESCAPE);
 }
 
 static void releaseAll(HostPageFormat *format, HostPrintSettings *settings, HostPrintSession *session) {

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -177,12 +178,19 @@ void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
 
 GameSession::GameSession(const GameOptions &options) {
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
+    for (const auto &file : options.homeFiles) {
+        std::filesystem::path path = home_.file(file.first);
+        std::filesystem::create_directories(path.parent_path());
+        writeBytes(path.string(), std::vector<uint8_t>(file.second.begin(), file.second.end()));
+    }
     startServer(options.screenWidth, options.screenHeight);
+    if (options.windowManager) startWindowManager();
     startGame(options);
 }
 
 GameSession::~GameSession() {
     if (pid_ > 0 && exitStatus_ == -2) endChild(pid_);
+    if (windowManager_ > 0) endChild(windowManager_);
     endChild(server_);
 }
 
@@ -204,6 +212,21 @@ void GameSession::startServer(int width, int height) {
     close(fds[0]);
     if (number.empty()) throw std::runtime_error("Xvfb did not start");
     display_ = ":" + number;
+}
+
+void GameSession::startWindowManager() {
+    int log = open(home_.file(".openbox.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    windowManager_ = spawn({findProgram("openbox")}, environmentWith({"DISPLAY=" + display_, "HOME=" + home_.path()}),
+                           log, log);
+    close(log);
+    // It is up once it has announced itself on the root window.
+    auto start = Clock::now();
+    std::string text;
+    while (elapsedMs(start) < 10000) {
+        if (tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &text) && text.find("window id") != std::string::npos)
+            return;
+        sleepMs(100);
+    }
 }
 
 void GameSession::startGame(const GameOptions &options) {
@@ -258,6 +281,24 @@ bool GameSession::waitForWindow(int timeoutMs) {
     return waitUntil([this] { return findWindow(); }, timeoutMs);
 }
 
+bool GameSession::windowShowing(const std::string &title) {
+    std::string found;
+    return tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &found, 2000) && !found.empty();
+}
+
+bool GameSession::pointerShowing() {
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return false;
+    bool visible = false;
+    if (XFixesCursorImage *image = XFixesGetCursorImage(x)) {
+        for (int i = 0; i < image->width * image->height && !visible; i++)
+            visible = (image->pixels[i] >> 24) != 0;
+        XFree(image);
+    }
+    XCloseDisplay(x);
+    return visible;
+}
+
 std::string GameSession::windowTitle() {
     std::string title;
     tool({"xdotool", "getwindowname", window_}, &title);
@@ -274,6 +315,18 @@ GameArea GameSession::area() {
     GameArea a;
     a.windowWidth = v["WIDTH"];
     a.windowHeight = v["HEIGHT"];
+    // Under a window manager the window sits inside a frame, whose offset xdotool counts
+    // twice; the server itself says where the content is.
+    Display *x = window_.empty() ? nullptr : XOpenDisplay(display_.c_str());
+    if (x) {
+        Window child;
+        int rootX = 0, rootY = 0;
+        if (XTranslateCoordinates(x, strtoul(window_.c_str(), nullptr, 10), DefaultRootWindow(x), 0, 0, &rootX, &rootY, &child)) {
+            v["X"] = rootX;
+            v["Y"] = rootY;
+        }
+        XCloseDisplay(x);
+    }
     // A window bigger than the game shows the picture scaled up, aspect kept, centred.
     a.scale = std::min(a.windowWidth / 640.0, a.windowHeight / 480.0);
     if (a.scale <= 0) a.scale = 1.0;

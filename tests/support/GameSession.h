@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -31,6 +32,12 @@ struct GameOptions {
     int screenHeight = 1024;
     // Extra NAME=value settings for the game's environment (for example SDL's audio driver).
     std::vector<std::string> environment;
+    // Other files written into the home folder before the start: path inside it, contents.
+    // Their folders are made as needed.
+    std::vector<std::pair<std::string, std::string>> homeFiles;
+    // Runs a window manager (openbox) on the X server, as on a desktop: it places dialogs
+    // above the windows they belong to and gives them the keyboard.
+    bool windowManager = false;
 };
 
 struct Rgb {
@@ -76,6 +83,10 @@ public:
 
     // Waits for the game's window (title "Zimzam") and gives it the keyboard. False on time-out.
     bool waitForWindow(int timeoutMs = 30000);
+    // True while a window with exactly this title shows (a dialog, for example).
+    bool windowShowing(const std::string &title);
+    // True while the X server draws a visible pointer (not a blank one) where the pointer is.
+    bool pointerShowing();
     std::string windowTitle();
     GameArea area();
     // True while the game's window covers the whole X screen.
@@ -122,6 +133,7 @@ public:
 
 private:
     void startServer(int width, int height);
+    void startWindowManager();
     void startGame(const GameOptions &options);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
     bool findWindow();
@@ -131,6 +143,7 @@ private:
     TempDir home_;  // the game's $HOME
     std::string display_;
     pid_t server_ = -1;
+    pid_t windowManager_ = -1;
     pid_t pid_ = -1;
     int exitStatus_ = -2;
     std::string window_;
