@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -126,11 +127,28 @@ Page rasterise(const std::string &pdf, const std::string &folder) {
 
 }  // namespace
 
-TEST(MonsterPrinting, CancellingPageSetupPrintsNothingAndLeavesTheMonsterAsItWas) {
+// Each test starts at the page-setup dialog over the monster screen, and ends by leaving
+// the game: the saved monster must be the one it started with.
+class MonsterPrinting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session = std::make_unique<GameSession>(printingGame(&saved));
+        ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(*session));
+        ASSERT_NO_FATAL_FAILURE(openPrinting(*session));
+    }
+
+    void leaveWithTheMonsterKept() {
+        ASSERT_NO_FATAL_FAILURE(leaveAndQuit(*session));
+        ASSERT_NO_FATAL_FAILURE(readSavedMonsters(*session));
+        expectPlaced(saved);
+    }
+
     std::vector<Expected> saved;
-    GameSession game(printingGame(&saved));
-    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
-    ASSERT_NO_FATAL_FAILURE(openPrinting(game));
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(MonsterPrinting, CancellingPageSetupPrintsNothingAndLeavesTheMonsterAsItWas) {
+    GameSession &game = *session;
     // The desktop's pointer shows over the game while the dialog is up.
     game.moveTo(328, 460);
     EXPECT_TRUE(game.pointerShowing());
@@ -151,16 +169,11 @@ TEST(MonsterPrinting, CancellingPageSetupPrintsNothingAndLeavesTheMonsterAsItWas
     EXPECT_FALSE(game.pointerShowing()) << "the game draws its own pointer again";
     expectNoPdfWritten(game);
 
-    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
-    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
-    expectPlaced(saved);
+    leaveWithTheMonsterKept();
 }
 
-TEST(MonsterPrinting, CancellingThePrintDialogWritesNothing) {
-    std::vector<Expected> saved;
-    GameSession game(printingGame(&saved));
-    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
-    ASSERT_NO_FATAL_FAILURE(openPrinting(game));
+TEST_F(MonsterPrinting, CancellingThePrintDialogWritesNothing) {
+    GameSession &game = *session;
     ASSERT_NO_FATAL_FAILURE(toPrintDialog(game));
     game.saveScreenshot("monster-print-dialog");
 
@@ -170,16 +183,11 @@ TEST(MonsterPrinting, CancellingThePrintDialogWritesNothing) {
     expectNoPdfWritten(game);
     EXPECT_TRUE(screenIsTheMonsterScreen(game));
 
-    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
-    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
-    expectPlaced(saved);
+    leaveWithTheMonsterKept();
 }
 
-TEST(MonsterPrinting, PrintToFileWritesOnePageWithTheStageCentredOnThePrintableArea) {
-    std::vector<Expected> saved;
-    GameSession game(printingGame(&saved));
-    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
-    ASSERT_NO_FATAL_FAILURE(openPrinting(game));
+TEST_F(MonsterPrinting, PrintToFileWritesOnePageWithTheStageCentredOnThePrintableArea) {
+    GameSession &game = *session;
     ASSERT_NO_FATAL_FAILURE(toPrintDialog(game));
     withAlt(game, "p");
 
@@ -271,7 +279,5 @@ TEST(MonsterPrinting, PrintToFileWritesOnePageWithTheStageCentredOnThePrintableA
             ASSERT_TRUE(p[0] == 255 && p[1] == 255 && p[2] == 255) << "ink at " << x << "," << y;
         }
 
-    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
-    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
-    expectPlaced(saved);
+    leaveWithTheMonsterKept();
 }

@@ -22,6 +22,7 @@
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
 #include "MonsterPrint.h"
+#include "MonsterWindow.h"
 #include "WonkyMonster.h"
 #include "GameGlobals.h"
 
@@ -159,19 +160,10 @@ private:
     }
 };
 
-class Printing : public ::testing::Test {
+class Printing : public MonsterWindowTest {
 protected:
     void SetUp() override {
-        snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
-        snprintf(KMiscTools::currentFilePath, sizeof KMiscTools::currentFilePath, "%s/..", ZIMZAM_PACKAGE_DIR);
-        KMiscTools::setFileSource(true);
-        gameWindow = new KWindow();
-        ASSERT_TRUE(KWindow::createGameWindow(640, 480, 16, true, "Zimzam"));
-        testsupport::keepGraphicsDriverLoaded();
-        KWindow::_maxFrameTime = 0;
-        resetMonsters();
-        currentAlien = 1;
-        loadMonster(currentAlien);
+        ASSERT_NO_FATAL_FAILURE(MonsterWindowTest::SetUp());
         hostSetPrintSystem(&printer);
         hostSetMessageBoxHook([this](const char *text, const char *) {
             messages.push_back(text);
@@ -183,8 +175,7 @@ protected:
     void TearDown() override {
         hostSetPrintSystem(nullptr);
         hostSetMessageBoxHook(nullptr);
-        deleteAndClear(surf_monster);
-        deleteAndClear(gameWindow);
+        MonsterWindowTest::TearDown();
     }
 
     // The first active part of the catalogue, with its size.
