@@ -8,8 +8,7 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
-#include <climits>
-#include <cstdio>
+#include <clocale>
 #include <string>
 
 #include "HostPaths.h"
@@ -126,13 +125,25 @@ static void closeDocument(HostPrintSession *session) {
     session->pageSetup = nullptr;
 }
 
+// GTK starts once, on the main thread, the first time anything needs it. It would switch
+// the whole program to the user's locale, and with it the way numbers are read and
+// written; the dialogs only need the user's language, paper and units.
+static bool startGtk() {
+    if (!gdk_display_get_default()) {
+        gtk_disable_setlocale();
+        setlocale(LC_MESSAGES, "");
+        setlocale(LC_PAPER, "");
+        setlocale(LC_MEASUREMENT, "");
+    }
+    return gtk_init_check(nullptr, nullptr);
+}
+
 namespace {
 
 class DesktopPrintSystem : public HostPrintSystem {
 public:
     int createSession(HostPrintSession **session) override {
-        // GTK starts once, on the main thread, the first time anything needs it.
-        if (!gtk_init_check(nullptr, nullptr)) return -1;
+        if (!startGtk()) return -1;
         *session = new HostPrintSession();
         return 0;
     }

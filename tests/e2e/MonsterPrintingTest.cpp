@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -214,7 +215,9 @@ TEST_F(MonsterPrinting, PrintToFileWritesOnePageWithTheStageCentredOnThePrintabl
 
     Page page = rasterise(pdf, game.home().path());
     ASSERT_GT(page.width, 0);
-    // The paper the dialogs started from: the desktop's default, with its default margins.
+    // The paper the dialogs started from: the desktop's default for the user's locale, with
+    // its default margins.
+    setlocale(LC_PAPER, "");
     GtkPageSetup *setup = gtk_page_setup_new();
     double paperWidth = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
     double paperHeight = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
