@@ -82,7 +82,8 @@ void toPrintDialog(GameSession &game) {
     withAlt(game, "a");
     ASSERT_TRUE(game.waitUntil([&] { return game.windowShowing("Print"); }, 20000)) << "no print dialog";
     ASSERT_FALSE(game.windowShowing("Page Setup"));
-    GameSession::sleepMs(500);
+    // Time for the dialog to take the keyboard and list its printers.
+    GameSession::sleepMs(1000);
     game.key("Down");
     GameSession::sleepMs(500);
 }
