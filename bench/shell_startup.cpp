@@ -14,6 +14,7 @@
 #include "GameSession.h"
 #include "KMiscTools.h"
 #include "MainLoop.h"
+#include "Preferences.h"
 #include "TestSupport.h"
 
 namespace {
@@ -27,6 +28,7 @@ double runOnce() {
     KMiscTools::setFileSource(true);
 
     auto start = std::chrono::steady_clock::now();
+    loadPrefs();
     openGameWindow();
     loadSharedObjects();
     menuTurn();

@@ -3,24 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "BigEndian.h"
 #include "BuiltMonsters.h"
 #include "KMiscTools.h"
 #include "ReplaceFile.h"
 
 static_assert(sizeof(allMonsters) == kMonsterFileSize, "the file is a plain image of the table");
-
-static void putBigEndian(uint8_t *at, int32_t value) {
-    uint32_t v = static_cast<uint32_t>(value);
-    at[0] = static_cast<uint8_t>(v >> 24);
-    at[1] = static_cast<uint8_t>(v >> 16);
-    at[2] = static_cast<uint8_t>(v >> 8);
-    at[3] = static_cast<uint8_t>(v);
-}
-
-static int32_t getBigEndian(const uint8_t *at) {
-    uint32_t v = (uint32_t(at[0]) << 24) | (uint32_t(at[1]) << 16) | (uint32_t(at[2]) << 8) | at[3];
-    return static_cast<int32_t>(v);
-}
 
 void encodeMonsters(uint8_t *image) {
     uint8_t *at = image;

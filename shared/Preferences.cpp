@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "BigEndian.h"
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "ReplaceFile.h"
@@ -10,19 +11,6 @@
 GamePreferences preferences = {300, 280, 1, 0, {0, 0}, {0, 0, 0, 0}};
 
 namespace {
-
-void putBigEndian(uint8_t *out, int32_t value) {
-    uint32_t v = static_cast<uint32_t>(value);
-    out[0] = static_cast<uint8_t>(v >> 24);
-    out[1] = static_cast<uint8_t>(v >> 16);
-    out[2] = static_cast<uint8_t>(v >> 8);
-    out[3] = static_cast<uint8_t>(v);
-}
-
-int32_t getBigEndian(const uint8_t *in) {
-    uint32_t v = (uint32_t(in[0]) << 24) | (uint32_t(in[1]) << 16) | (uint32_t(in[2]) << 8) | uint32_t(in[3]);
-    return static_cast<int32_t>(v);
-}
 
 int32_t clampSlider(int32_t position) {
     if (position < kSliderLeft) return kSliderLeft;
@@ -59,10 +47,14 @@ int32_t volumeLevel(int32_t sliderPosition) {
 }
 
 bool preferencesFilePath(char *out, size_t size) {
+    return userFilePath("zimzam.prf", out, size);
+}
+
+bool userFilePath(const char *fileName, char *out, size_t size) {
     const char *home = KMiscTools::getUserFolder();
     if (!home) return false;
     char name[260];
-    int length = snprintf(name, sizeof name, "%s\\zimzam.prf", home);
+    int length = snprintf(name, sizeof name, "%s\\%s", home, fileName);
     // A home folder too long for the name means no file rather than a file cut short.
     if (length < 0 || static_cast<size_t>(length) >= sizeof name) return false;
     length = snprintf(out, size, "%s", KMiscTools::makeFilePath(name));

@@ -40,3 +40,5 @@ void decodePreferences(const uint8_t bytes[kPreferencesSize], GamePreferences &p
 // Full path of the preference file into out; false when there is no home folder or the
 // path would not fit (then no file is read or written).
 bool preferencesFilePath(char *out, size_t size);
+// The same for any file of ours directly in the user's home folder.
+bool userFilePath(const char *fileName, char *out, size_t size);

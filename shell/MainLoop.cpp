@@ -69,7 +69,6 @@ void dispatch(int choice) {
 }  // namespace
 
 void openGameWindow() {
-    loadPrefs();
     gameWindow = new KWindow();
     KWindow::createGameWindow(640, 480, 16, preferences.fullScreen == 0, "Zimzam");
     KInput::hidePointer();

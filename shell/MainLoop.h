@@ -2,7 +2,7 @@
 // window, the objects every screen shares, the menu loop and the orderly shutdown.
 #pragma once
 
-// Reads the preferences, opens the window (full screen unless they say otherwise) and
+// Opens the window (full screen unless the preferences, read before, say otherwise) and
 // hides the system pointer.
 void openGameWindow();
 // Loads the pointer picture, the menu, the three effect sounds, and starts the intro music.

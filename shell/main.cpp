@@ -1,14 +1,36 @@
 // Zimzam: a picture menu leading to two creative activities for young children.
 
+#include <cstdio>
+
+#include "CommandLine.h"
 #include "KMiscTools.h"
 #include "MainLoop.h"
+#include "Preferences.h"
 #include "Splash.h"
+#include "StartupDialog.h"
 
-int main(int, char **) {
+int main(int argc, char **argv) {
+    CommandLine commandLine = parseCommandLine(argc, argv);
+    if (commandLine.unknown) {
+        fprintf(stderr, "%s: unknown option '%s'\n", argv[0], commandLine.unknown);
+        printUsage(stderr, argv[0]);
+        return 2;
+    }
+    if (commandLine.help) {
+        printUsage(stdout, argv[0]);
+        return 0;
+    }
+
     KMiscTools::initMiscTools();
     // Every data file comes from the package's resources.
     KMiscTools::setFileSource(true);
-    // The start-up dialog is not there yet: the game goes on as if Play had been chosen.
+    // The welcome window starts its full-screen box from the game's own setting.
+    loadPrefs();
+    if (commandLine.play)
+        readDlgPreferences();
+    else if (!ShowWelcomeDialog())
+        return 0;
+
     openGameWindow();
     doSplash();
     loadSharedObjects();

@@ -9,8 +9,8 @@ packages=(
   libvorbis-dev libogg-dev libdumb1-dev
   libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  libx11-dev libxtst-dev libxfixes-dev xvfb xauth xdotool imagemagick x11-utils sox
-  openbox poppler-utils
+  libx11-dev libxtst-dev libxfixes-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
+  poppler-utils
 )
 
 missing=()

@@ -3,10 +3,20 @@
 #include <SDL.h>
 #include <cstdio>
 
+#include "HostDialogInternal.h"
+
 static std::function<int(const char *, const char *)> messageBoxHook;
 
 int hostMessageBox(const char *text, const char *title) {
     if (messageBoxHook) return messageBoxHook(text, title);
+    if (GtkWindow *dialog = hostShowingDialogWindow()) {
+        // Over a GTK window the box is GTK's too, so that window keeps drawing behind it.
+        GtkWidget *box = gtk_message_dialog_new(dialog, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", text);
+        gtk_window_set_title(GTK_WINDOW(box), title);
+        gtk_dialog_run(GTK_DIALOG(box));
+        gtk_widget_destroy(box);
+        return 1;
+    }
     SDL_Window *parent = SDL_GL_GetCurrentWindow();
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, parent) != 0) {
         // Without a display, the message must still reach someone.

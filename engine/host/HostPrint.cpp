@@ -8,9 +8,9 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
-#include <clocale>
 #include <string>
 
+#include "HostDialogInternal.h"
 #include "HostPaths.h"
 #include "HostVideo.h"
 #include "HostVideoInternal.h"
@@ -125,25 +125,12 @@ static void closeDocument(HostPrintSession *session) {
     session->pageSetup = nullptr;
 }
 
-// GTK starts once, on the main thread, the first time anything needs it. It would switch
-// the whole program to the user's locale, and with it the way numbers are read and
-// written; the dialogs only need the user's language, paper and units.
-static bool startGtk() {
-    if (!gdk_display_get_default()) {
-        gtk_disable_setlocale();
-        setlocale(LC_MESSAGES, "");
-        setlocale(LC_PAPER, "");
-        setlocale(LC_MEASUREMENT, "");
-    }
-    return gtk_init_check(nullptr, nullptr);
-}
-
 namespace {
 
 class DesktopPrintSystem : public HostPrintSystem {
 public:
     int createSession(HostPrintSession **session) override {
-        if (!startGtk()) return -1;
+        if (!hostStartGtk()) return -1;
         *session = new HostPrintSession();
         return 0;
     }

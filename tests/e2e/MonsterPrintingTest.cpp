@@ -66,8 +66,7 @@ void expectNoPdfWritten(GameSession &game) {
 // Presses the printer button and waits for the page-setup dialog.
 void openPrinting(GameSession &game) {
     game.click(328, 440);
-    ASSERT_TRUE(game.waitUntil([&] { return game.windowShowing("Page Setup"); }, 20000))
-        << "no page-setup dialog";
+    ASSERT_FALSE(game.waitForWindowTitled("Page Setup", 20000).empty()) << "no page-setup dialog";
 }
 
 void withAlt(GameSession &game, const std::string &key) {
@@ -80,7 +79,7 @@ void withAlt(GameSession &game, const std::string &key) {
 // first printer of its list.
 void toPrintDialog(GameSession &game) {
     withAlt(game, "a");
-    ASSERT_TRUE(game.waitUntil([&] { return game.windowShowing("Print"); }, 20000)) << "no print dialog";
+    ASSERT_FALSE(game.waitForWindowTitled("Print", 20000).empty()) << "no print dialog";
     ASSERT_FALSE(game.windowShowing("Page Setup"));
     // Time for the dialog to take the keyboard and list its printers.
     GameSession::sleepMs(1000);

@@ -23,8 +23,6 @@
 #include <stdexcept>
 #include <thread>
 
-extern char **environ;
-
 namespace testsupport {
 
 namespace {
@@ -33,72 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 int elapsedMs(Clock::time_point since) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
-}
-
-// The current environment with some names replaced or added.
-std::vector<std::string> environmentWith(const std::vector<std::string> &overrides) {
-    std::map<std::string, std::string> entries;
-    for (char **e = environ; *e; e++) {
-        std::string entry = *e;
-        entries[entry.substr(0, entry.find('='))] = entry;
-    }
-    for (const std::string &entry : overrides) entries[entry.substr(0, entry.find('='))] = entry;
-    std::vector<std::string> result;
-    for (auto &pair : entries) result.push_back(pair.second);
-    return result;
-}
-
-// Starts a program with the given environment; stdout goes to outFd and stderr to errFd
-// when they are not -1; keepFd stays open in the program.
-pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env, int outFd = -1,
-            int errFd = -1, int keepFd = -1) {
-    std::vector<char *> argv, envp;
-    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string &e : env) envp.push_back(const_cast<char *>(e.c_str()));
-    envp.push_back(nullptr);
-
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
-        if (errFd >= 0) dup2(errFd, STDERR_FILENO);
-        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
-        // Its own process group, so that ending it also ends anything it started.
-        setpgid(0, 0);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Waits for a child; its exit status, -1 for a signal, -2 on time-out.
-int waitChild(pid_t pid, int timeoutMs) {
-    auto start = Clock::now();
-    for (;;) {
-        int status = 0;
-        pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (done < 0) return -1;
-        if (elapsedMs(start) >= timeoutMs) return -2;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-void endChild(pid_t pid) {
-    if (pid <= 0) return;
-    kill(-pid, SIGTERM);
-    if (waitChild(pid, 3000) == -2) {
-        kill(-pid, SIGKILL);
-        waitChild(pid, 3000);
-    }
-}
-
-std::string findProgram(const std::string &name) {
-    for (const char *dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
-        std::string path = std::string(dir) + name;
-        if (access(path.c_str(), X_OK) == 0) return path;
-    }
-    throw std::runtime_error("program not found: " + name);
 }
 
 std::string artifactsDir() {
@@ -176,63 +108,37 @@ void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
     screenY = top + static_cast<int>(std::floor((y + 0.5) * scale));
 }
 
-GameSession::GameSession(const GameOptions &options) {
+GameSession::GameSession(const GameOptions &options)
+    : server_(options.screenWidth, options.screenHeight, options.windowManager, home_.file(".xvfb.log")),
+      display_(server_.display()) {
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     for (const auto &file : options.homeFiles) {
         std::filesystem::path path = home_.file(file.first);
         std::filesystem::create_directories(path.parent_path());
         writeBytes(path.string(), std::vector<uint8_t>(file.second.begin(), file.second.end()));
     }
-    startServer(options.screenWidth, options.screenHeight);
-    if (options.windowManager) startWindowManager();
     startGame(options);
 }
 
 GameSession::~GameSession() {
     if (pid_ > 0 && exitStatus_ == -2) endChild(pid_);
-    if (windowManager_ > 0) endChild(windowManager_);
-    endChild(server_);
-}
-
-void GameSession::startServer(int width, int height) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    // The server's chatter goes to a log in the home folder rather than the test's output.
-    int log = open(home_.file(".xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    server_ = spawn({findProgram("Xvfb"), "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                     "+extension", "GLX", "+render", "-noreset", "-nolisten", "tcp"},
-                    environmentWith({}), log, log, fds[1]);
-    close(log);
-    close(fds[1]);
-    // The server writes its display number once it accepts connections.
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) throw std::runtime_error("Xvfb did not start");
-    display_ = ":" + number;
-}
-
-void GameSession::startWindowManager() {
-    int log = open(home_.file(".openbox.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    windowManager_ = spawn({findProgram("openbox")}, environmentWith({"DISPLAY=" + display_, "HOME=" + home_.path()}),
-                           log, log);
-    close(log);
-    // It is up once it has announced itself on the root window.
-    auto start = Clock::now();
-    std::string text;
-    while (elapsedMs(start) < 10000) {
-        if (tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &text) && text.find("window id") != std::string::npos)
-            return;
-        sleepMs(100);
-    }
 }
 
 void GameSession::startGame(const GameOptions &options) {
     std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_};
     env.insert(env.end(), options.environment.begin(), options.environment.end());
-    pid_ = spawn({std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam"}, environmentWith(env));
+    std::vector<std::string> args = {std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam"};
+    // Straight into the game unless the test is about the welcome window.
+    if (options.play) args.push_back("--play");
+    args.insert(args.end(), options.arguments.begin(), options.arguments.end());
+    int err = options.captureErrors ? open(home_.file(".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
+    pid_ = spawn(args, environmentWith(env), -1, err);
+    if (err >= 0) close(err);
+}
+
+std::string GameSession::errorOutput() const {
+    std::vector<uint8_t> bytes = readBytes(home_.file(".stderr"));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 bool GameSession::tool(const std::vector<std::string> &args, std::string *output, int timeoutMs) {
@@ -277,13 +183,30 @@ bool GameSession::findWindow() {
     return true;
 }
 
+std::string GameSession::visibleWindow(const std::string &title) {
+    std::string found;
+    if (!tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &found, 2000)) return "";
+    return found.substr(0, found.find('\n'));
+}
+
+std::string GameSession::waitForWindowTitled(const std::string &title, int timeoutMs) {
+    std::string found;
+    waitUntil([&] { return !(found = visibleWindow(title)).empty(); }, timeoutMs);
+    return found;
+}
+
+bool GameSession::xdotool(const std::vector<std::string> &args, std::string *output) {
+    std::vector<std::string> all = {"xdotool"};
+    all.insert(all.end(), args.begin(), args.end());
+    return tool(all, output);
+}
+
 bool GameSession::waitForWindow(int timeoutMs) {
     return waitUntil([this] { return findWindow(); }, timeoutMs);
 }
 
 bool GameSession::windowShowing(const std::string &title) {
-    std::string found;
-    return tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &found, 2000) && !found.empty();
+    return !visibleWindow(title).empty();
 }
 
 bool GameSession::pointerShowing() {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Processes.h"
 #include "TestSupport.h"
 
 namespace testsupport {
@@ -32,12 +33,17 @@ struct GameOptions {
     int screenHeight = 1024;
     // Extra NAME=value settings for the game's environment (for example SDL's audio driver).
     std::vector<std::string> environment;
+    // Start with --play, past the welcome window; false for tests of that window.
+    bool play = true;
+    // Further command-line arguments.
+    std::vector<std::string> arguments;
     // Other files written into the home folder before the start: path inside it, contents.
     // Their folders are made as needed.
     std::vector<std::pair<std::string, std::string>> homeFiles;
-    // Runs a window manager (openbox) on the X server, as on a desktop: it places dialogs
-    // above the windows they belong to and gives them the keyboard.
+    // Run openbox on the X server, for windows that need a desktop's focus and frames.
     bool windowManager = false;
+    // Keep the game's standard error for errorOutput() instead of the test's output.
+    bool captureErrors = false;
 };
 
 struct Rgb {
@@ -79,8 +85,14 @@ public:
     std::string homeFile(const std::string &name) const { return home_.file(name); }
     const std::string &display() const { return display_; }
     pid_t pid() const { return pid_; }
-    pid_t serverPid() const { return server_; }
+    pid_t serverPid() const { return server_.pid(); }
+    // What the game wrote to standard error (with captureErrors).
+    std::string errorOutput() const;
 
+    // Waits for a visible window with exactly this title and returns its id; empty on time-out.
+    std::string waitForWindowTitled(const std::string &title, int timeoutMs = 30000);
+    // Runs xdotool with these arguments on the session's display; true when it succeeded.
+    bool xdotool(const std::vector<std::string> &args, std::string *output = nullptr);
     // Waits for the game's window (title "Zimzam") and gives it the keyboard. False on time-out.
     bool waitForWindow(int timeoutMs = 30000);
     // True while a window with exactly this title shows (a dialog, for example).
@@ -132,18 +144,17 @@ public:
     static void sleepMs(int ms);
 
 private:
-    void startServer(int width, int height);
-    void startWindowManager();
     void startGame(const GameOptions &options);
+    // The id of a visible window with exactly this title; empty when there is none.
+    std::string visibleWindow(const std::string &title);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
     bool findWindow();
     void sendKey(const std::string &key, bool down);
     bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
 
     TempDir home_;  // the game's $HOME
+    XServer server_;
     std::string display_;
-    pid_t server_ = -1;
-    pid_t windowManager_ = -1;
     pid_t pid_ = -1;
     int exitStatus_ = -2;
     std::string window_;

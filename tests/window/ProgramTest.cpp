@@ -20,7 +20,8 @@ TEST(Program, OpensItsWindowAndQuitsOnCtrlQ) {
     testsupport::TempDir dir;
     // The keys go down and up in two calls: the program quits while they are down, and
     // they must come up again whatever happens to its window.
-    std::string script = "cd / && " + program + " & pid=$!; " +
+    // --play: straight to the game window, past the welcome window.
+    std::string script = "cd / && " + program + " --play & pid=$!; " +
                          "xdotool search --sync --name '^Zimzam$' > " + dir.file("window") + " && " +
                          "sleep 0.3 && xdotool search --name '^Zimzam$' windowfocus --sync %1; " +
                          "xdotool keydown ctrl+q; sleep 0.2; xdotool keyup ctrl+q; wait $pid";

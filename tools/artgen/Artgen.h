@@ -13,3 +13,6 @@ void drawWonkyArt(const std::string &gfxDir);
 // Sheets into dataDir/gfx, catalogues into dataDir.
 void drawMonsters(const std::string &dataDir);
 void drawAppIcon(const std::string &pngPath);
+// Pictures for the help pages (dataDir/help/pictures) and the welcome window, made from
+// the screens and the icon drawn before.
+void drawHelpArt(const std::string &dataDir, const std::string &iconPng);

@@ -1,5 +1,6 @@
 // artgen DATA_DIR ICON_PNG: draws every picture of the game into DATA_DIR/gfx, writes the
-// monster catalogues into DATA_DIR and the desktop icon to ICON_PNG. Same input, same bytes.
+// monster catalogues into DATA_DIR, the desktop icon to ICON_PNG and the help
+// pages' pictures into DATA_DIR/help/pictures. Same input, same bytes.
 #include "Artgen.h"
 #include "ImageFiles.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv) {
         drawWonkyArt(gfx);
         drawMonsters(data);
         drawAppIcon(argv[2]);
+        drawHelpArt(data, argv[2]);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;

@@ -1,0 +1,36 @@
+#include "KDialog.h"
+
+#include "HostDialog.h"
+
+KDialog *KDialog::create(const char *file, const char *windowName, char *error, size_t errorSize) {
+    HostDialog *dialog = hostLoadDialog(file, windowName, error, errorSize);
+    return dialog ? new KDialog(dialog) : nullptr;
+}
+
+KDialog::~KDialog() {
+    hostDisposeDialog(dialog_);
+}
+
+void KDialog::setHandlers(std::function<bool(uint32_t)> onCommand, std::function<void()> onClose) {
+    hostSetDialogHandlers(dialog_, std::move(onCommand), std::move(onClose));
+}
+
+void KDialog::run() {
+    hostRunDialog(dialog_);
+}
+
+void KDialog::end() {
+    hostEndDialog(dialog_);
+}
+
+HostControl *KDialog::getControl(int id) {
+    return hostGetControl(dialog_, id);
+}
+
+int32_t KDialog::controlValue(HostControl *control) {
+    return control ? hostControlValue(control) : 0;
+}
+
+void KDialog::setControlValue(HostControl *control, int32_t value) {
+    if (control) hostSetControlValue(control, value);
+}

@@ -1,0 +1,34 @@
+#include "CommandLine.h"
+
+#include <cstring>
+
+CommandLine parseCommandLine(int argc, char **argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; i++) {
+        const char *arg = argv[i];
+        if (strcmp(arg, "--play") == 0)
+            line.play = true;
+        else if (strcmp(arg, "--gamepad") == 0)
+            line.gamepad = true;
+        else if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0)
+            line.help = true;
+        else {
+            line.unknown = arg;
+            break;
+        }
+    }
+    return line;
+}
+
+void printUsage(FILE *out, const char *programName) {
+    const char *slash = programName ? strrchr(programName, '/') : nullptr;
+    const char *name = slash ? slash + 1 : (programName && *programName ? programName : "zimzam");
+    fprintf(out,
+            "Usage: %s [--play] [--gamepad] [--help]\n"
+            "Zimzam: glowing pegs and wonky monsters for children of four to eight.\n"
+            "\n"
+            "  --play     start the game at once, without the welcome window\n"
+            "  --gamepad  let a gamepad move the pointer\n"
+            "  --help     show this text and stop\n",
+            name);
+}

@@ -1,0 +1,18 @@
+// What the program was asked on its command line.
+#pragma once
+
+#include <cstdio>
+
+struct CommandLine {
+    bool play = false;     // --play: no start-up dialog, straight into the game
+    bool gamepad = false;  // --gamepad: a gamepad moves the pointer, whatever the dialog recorded
+    bool help = false;     // --help: print the usage and stop
+    // Set when an argument was not understood; points into argv.
+    const char *unknown = nullptr;
+};
+
+// Reads the arguments after the program's name. Parsing stops at the first unknown one.
+CommandLine parseCommandLine(int argc, char **argv);
+
+// The short usage text, as --help prints it.
+void printUsage(FILE *out, const char *programName);

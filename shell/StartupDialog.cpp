@@ -1,0 +1,129 @@
+#include "StartupDialog.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "BigEndian.h"
+#include "KDialog.h"
+#include "KMiscTools.h"
+#include "Preferences.h"
+#include "ReplaceFile.h"
+
+DialogPreferences dlgPreferences = kInitialDialogPreferences;
+
+namespace {
+
+const char kRecordFile[] = "zimzamdlg.prf";
+const char kInterfaceFile[] = "plenixnib.ui";
+const char kWindowName[] = "Dialog";
+const char kHelpPage[] = "data\\help\\index.html";
+
+constexpr uint32_t kCommandHelp = commandCode("help");
+constexpr uint32_t kCommandPlay = commandCode("ok  ");
+constexpr uint32_t kCommandQuit = commandCode("quit");
+
+bool _play = false;
+
+void recordControls(KDialog &dialog) {
+    dlgPreferences.dlgOption = KDialog::controlValue(dialog.getControl(kControlPointerSpeed));
+    dlgPreferences.dlgFullScreen = KDialog::controlValue(dialog.getControl(kControlFullScreen)) != 0 ? 1 : 0;
+    dlgPreferences.dlgGamePad = KDialog::controlValue(dialog.getControl(kControlGamePad)) != 0 ? 1 : 0;
+}
+
+void openHelp() {
+    KMiscTools::initMiscTools();
+    if (KMiscTools::launchFile(KMiscTools::makeFilePath(kHelpPage), true) != 0)
+        KMiscTools::messageBox(
+            "The help pages could not be opened: this computer has no program set up to show web pages.",
+            "Zimzam help");
+}
+
+bool handleCommand(KDialog &dialog, uint32_t command) {
+    switch (command) {
+    case kCommandHelp:
+        openHelp();
+        return true;
+    case kCommandPlay:
+        recordControls(dialog);
+        dialog.end();
+        _play = true;
+        return true;
+    case kCommandQuit:
+        recordControls(dialog);
+        dialog.end();
+        _play = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window shows what was chosen last time; full screen as the game is set now.
+void showRecord(KDialog &dialog) {
+    KDialog::setControlValue(dialog.getControl(kControlFullScreen), preferences.fullScreen == 1 ? 1 : 0);
+    KDialog::setControlValue(dialog.getControl(kControlGamePad), dlgPreferences.dlgGamePad);
+    KDialog::setControlValue(dialog.getControl(kControlPointerSpeed), dlgPreferences.dlgOption);
+}
+
+void applyToGame() {
+    preferences.fullScreen = dlgPreferences.dlgFullScreen;
+    // Printing is only offered in a window, as the options screen has it.
+    if (preferences.fullScreen == 1) preferences.printEnabled = 0;
+}
+
+}  // namespace
+
+void encodeDialogPreferences(const DialogPreferences &record, uint8_t bytes[kDialogPreferencesSize]) {
+    bytes[0] = record.dlgFullScreen;
+    bytes[1] = record.dlgGamePad;
+    memcpy(bytes + 2, record.padding, sizeof record.padding);
+    putBigEndian(bytes + 4, record.dlgOption);
+}
+
+void decodeDialogPreferences(const uint8_t bytes[kDialogPreferencesSize], DialogPreferences &record) {
+    record.dlgFullScreen = bytes[0];
+    record.dlgGamePad = bytes[1];
+    memcpy(record.padding, bytes + 2, sizeof record.padding);
+    record.dlgOption = getBigEndian(bytes + 4);
+}
+
+void readDlgPreferences() {
+    char path[260];
+    if (!userFilePath(kRecordFile, path, sizeof path)) return;
+    FILE *file = fopen(path, "rb");
+    if (!file) return;
+    uint8_t bytes[kDialogPreferencesSize];
+    size_t got = fread(bytes, 1, sizeof bytes, file);
+    fclose(file);
+    // Only a whole record is taken: a torn one would mix old and new answers.
+    if (got == sizeof bytes) decodeDialogPreferences(bytes, dlgPreferences);
+}
+
+void writeDlgPreferences() {
+    char path[260];
+    if (!userFilePath(kRecordFile, path, sizeof path)) return;
+    uint8_t bytes[kDialogPreferencesSize];
+    encodeDialogPreferences(dlgPreferences, bytes);
+    replaceFile(path, bytes, sizeof bytes);
+}
+
+bool ShowWelcomeDialog() {
+    _play = false;
+    readDlgPreferences();
+
+    char why[512];
+    KDialog *dialog = KDialog::create(KMiscTools::makeFilePath(kInterfaceFile), kWindowName, why, sizeof why);
+    if (!dialog) {
+        // Waiting for a window nobody can see would hang the program: start the game instead.
+        fprintf(stderr, "zimzam: the welcome window cannot be shown (%s); starting the game.\n", why);
+        return true;
+    }
+    showRecord(*dialog);
+    dialog->setHandlers([dialog](uint32_t command) { return handleCommand(*dialog, command); },
+                        [dialog] { dialog->end(); });
+    dialog->run();
+    writeDlgPreferences();
+    delete dialog;
+    if (_play) applyToGame();
+    return _play;
+}

@@ -1,0 +1,41 @@
+// The welcome window shown before the game: Help, Play and Quit, the full-screen box, the
+// gamepad box and the gamepad pointer speed. Its answers are kept from run to run in
+// zimzamdlg.prf, an 8-byte record directly in the user's home folder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The dialog's last answers. The file holds the same 8 bytes in this order, dlgOption
+// big-endian whatever the machine.
+struct DialogPreferences {
+    uint8_t dlgFullScreen;  // 1: the full-screen box was ticked
+    uint8_t dlgGamePad;     // 1: the gamepad moves the pointer
+    uint8_t padding[2];     // written back as held
+    int32_t dlgOption;      // gamepad pointer speed, 1 (slowest) to 5 as the dialog offers it;
+                            // a record from elsewhere may hold anything, so readers keep it in range
+};
+static_assert(sizeof(DialogPreferences) == 8, "the dialog record is 8 bytes");
+
+constexpr size_t kDialogPreferencesSize = sizeof(DialogPreferences);
+constexpr DialogPreferences kInitialDialogPreferences = {0, 0, {0, 0}, 1};
+
+extern DialogPreferences dlgPreferences;
+
+// The control numbers of the interface file.
+constexpr int kControlPointerSpeed = 230;
+constexpr int kControlFullScreen = 555;
+constexpr int kControlGamePad = 556;
+
+// Runs the welcome window until Play (true), Quit or the close box (false). Play also sets
+// the game preference's full screen from the box, so loadPrefs() must have run first. When
+// the window cannot be shown, says why on standard error and answers true.
+bool ShowWelcomeDialog();
+
+// Read the record from zimzamdlg.prf and write it back. A missing, short or unreadable file
+// leaves the record as it was; a file that cannot be written is quietly not kept.
+void readDlgPreferences();
+void writeDlgPreferences();
+
+void encodeDialogPreferences(const DialogPreferences &record, uint8_t bytes[kDialogPreferencesSize]);
+void decodeDialogPreferences(const uint8_t bytes[kDialogPreferencesSize], DialogPreferences &record);

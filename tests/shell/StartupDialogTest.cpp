@@ -1,0 +1,407 @@
+// The welcome window: its record file, the answers it gives, and the real window on a
+// private X server with openbox, driven with xdotool from a second thread while the test's
+// main thread runs the window as the program does.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HostDialog.h"
+#include "HostMessageBox.h"
+#include "KMiscTools.h"
+#include "Preferences.h"
+#include "Processes.h"
+#include "StartupDialog.h"
+#include "TestSupport.h"
+
+using testsupport::readBytes;
+using testsupport::ScopedHome;
+using testsupport::TempDir;
+using testsupport::writeBytes;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+const GamePreferences kGameDefaults = {300, 280, 1, 0, {0, 0}, {0, 0, 0, 0}};
+const Bytes kInitialRecord = {0, 0, 0, 0, 0, 0, 0, 1};
+
+void resetState() {
+    dlgPreferences = kInitialDialogPreferences;
+    preferences = kGameDefaults;
+    KMiscTools::initMiscTools();
+    // The test program is not inside the package: point the data paths at it.
+    snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
+    KMiscTools::setFileSource(true);
+}
+
+Bytes recordBytes(const DialogPreferences &record) {
+    Bytes bytes(kDialogPreferencesSize);
+    encodeDialogPreferences(record, bytes.data());
+    return bytes;
+}
+
+class DialogRecord : public ::testing::Test {
+protected:
+    void SetUp() override { resetState(); }
+    ScopedHome home;
+    std::string file() const { return home.file("zimzamdlg.prf"); }
+};
+
+}  // namespace
+
+TEST(DialogRecordBytes, FieldsSitWhereTheFileHasThemAndTheOptionIsBigEndian) {
+    Bytes file = {1, 0, 0xAB, 0xCD, 0x80, 0x00, 0x01, 0x02};
+    DialogPreferences record{};
+    decodeDialogPreferences(file.data(), record);
+    EXPECT_EQ(record.dlgFullScreen, 1);
+    EXPECT_EQ(record.dlgGamePad, 0);
+    EXPECT_EQ(record.dlgOption, int32_t(0x80000102u));
+    EXPECT_EQ(recordBytes(record), file);
+    EXPECT_EQ(recordBytes(kInitialDialogPreferences), kInitialRecord);
+}
+
+TEST_F(DialogRecord, ReadTakesOnlyAWholeRecord) {
+    struct Case {
+        const char *what;
+        std::function<void(const std::string &path)> make;
+        Bytes expected;
+    } cases[] = {
+        {"no file", [](const std::string &) {}, kInitialRecord},
+        {"whole record", [](const std::string &p) { writeBytes(p, {1, 1, 0, 0, 0, 0, 0, 4}); }, {1, 1, 0, 0, 0, 0, 0, 4}},
+        {"longer file", [](const std::string &p) { writeBytes(p, {0, 1, 0, 0, 0, 0, 0, 2, 9, 9}); },
+         {0, 1, 0, 0, 0, 0, 0, 2}},
+        {"short file", [](const std::string &p) { writeBytes(p, {1, 1, 0, 0, 0}); }, kInitialRecord},
+        {"empty file", [](const std::string &p) { writeBytes(p, {}); }, kInitialRecord},
+        {"a folder in its place", [](const std::string &p) { std::filesystem::create_directory(p); }, kInitialRecord},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove_all(file());
+        c.make(file());
+        dlgPreferences = kInitialDialogPreferences;
+        readDlgPreferences();
+        EXPECT_EQ(recordBytes(dlgPreferences), c.expected) << c.what;
+    }
+}
+
+TEST_F(DialogRecord, WriteReplacesTheFileAndAFailedWriteIsQuiet) {
+    dlgPreferences = {1, 0, {0xAB, 0xCD}, 3};
+    writeBytes(file(), kInitialRecord);
+    writeDlgPreferences();
+    EXPECT_EQ(readBytes(file()), Bytes({1, 0, 0xAB, 0xCD, 0, 0, 0, 3}));
+
+    // A folder where the file should be: nothing is kept, nothing is left behind.
+    std::filesystem::remove(file());
+    std::filesystem::create_directory(file());
+    writeDlgPreferences();
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+
+    // A home folder that is not there.
+    setenv("HOME", (home.path() + "/gone").c_str(), 1);
+    writeDlgPreferences();
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "/gone"));
+}
+
+namespace {
+
+// One private X server with openbox for the whole test program: GTK keeps talking to the
+// display it first opened.
+testsupport::XServer &dialogDisplay() {
+    static TempDir logs;
+    static testsupport::XServer server(1024, 768, true, logs.file("xvfb.log"));
+    setenv("DISPLAY", server.display().c_str(), 1);
+    return server;
+}
+
+// The person at the window: runs xdotool on the dialog's display.
+bool xdo(const std::vector<std::string> &args, std::string *output = nullptr) {
+    std::vector<std::string> argv = {testsupport::findProgram("xdotool")};
+    argv.insert(argv.end(), args.begin(), args.end());
+    TempDir out;
+    int fd = open(out.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int status = testsupport::waitChild(
+        testsupport::spawn(argv, testsupport::environmentWith({"DISPLAY=" + dialogDisplay().display()}), fd), 20000);
+    close(fd);
+    if (output) {
+        Bytes bytes = readBytes(out.file("out"));
+        output->assign(bytes.begin(), bytes.end());
+    }
+    return status == 0;
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The id of the visible window with exactly this title, or empty.
+std::string windowTitled(const std::string &title) {
+    std::string found;
+    if (!xdo({"search", "--onlyvisible", "--name", "^" + title + "$"}, &found)) return "";
+    return found.substr(0, found.find('\n'));
+}
+
+// Waits for the welcome window and gives it the keyboard, as clicking on it would.
+bool waitForWelcome() {
+    std::string id;
+    if (!waitFor([&] { return !(id = windowTitled("Welcome to Zimzam")).empty(); })) return false;
+    return xdo({"windowactivate", "--sync", id});
+}
+
+void keys(const std::vector<std::string> &names) {
+    for (const std::string &name : names) {
+        xdo({"key", "--clearmodifiers", name});
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+}
+
+// Runs the welcome window with the person's part played on another thread.
+bool showWithPerson(const std::function<void()> &person) {
+    std::thread driver(person);
+    bool answer = ShowWelcomeDialog();
+    driver.join();
+    return answer;
+}
+
+class WelcomeWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogDisplay();
+        resetState();
+    }
+    void TearDown() override {
+        hostSetDialogHook(nullptr);
+        hostSetMessageBoxHook(nullptr);
+    }
+    ScopedHome home;
+    std::string file() const { return home.file("zimzamdlg.prf"); }
+};
+
+constexpr int kUnchanged = -1;
+
+}  // namespace
+
+// The answers without the person: a hook sets the controls and uses a button or the close box.
+TEST_F(WelcomeWindow, AnswersAndRecordsForEachWayOut) {
+    enum Way { Play, Quit, CloseBox };
+    struct Case {
+        const char *what;
+        Bytes recordBefore;  // empty: no file
+        uint8_t gameFullScreen;
+        int shownFullScreen, shownGamePad, shownSpeed;  // what the window shows at first
+        int fullScreen, gamePad, speed;                 // what the person sets (kUnchanged: nothing)
+        Way way;
+        bool answer;
+        Bytes recordAfter;
+        uint8_t gameFullScreenAfter;
+    } cases[] = {
+        {"first run, play with both boxes and speed 3", {}, 0, 0, 0, 1, 1, 1, 3, Play, true, {1, 1, 0, 0, 0, 0, 0, 3}, 1},
+        {"play unticking full screen", {1, 0, 0, 0, 0, 0, 0, 2}, 1, 1, 0, 2, 0, kUnchanged, kUnchanged, Play, true,
+         {0, 0, 0, 0, 0, 0, 0, 2}, 0},
+        {"quit records the controls too", {}, 1, 1, 0, 1, 0, 1, 5, Quit, false, {0, 1, 0, 0, 0, 0, 0, 5}, 1},
+        {"close box keeps what was read", {1, 0, 0xAB, 0xCD, 0, 0, 0, 4}, 0, 0, 0, 4, 1, 1, 2, CloseBox, false,
+         {1, 0, 0xAB, 0xCD, 0, 0, 0, 4}, 0},
+        {"close box on a first run writes the initial record", {}, 1, 1, 0, 1, 0, 1, 5, CloseBox, false, kInitialRecord, 1},
+        {"padding survives play", {0, 1, 0x12, 0x34, 0, 0, 0, 1}, 1, 1, 1, 1, kUnchanged, kUnchanged, kUnchanged, Play,
+         true, {1, 1, 0x12, 0x34, 0, 0, 0, 1}, 1},
+        {"a speed beyond the range shows as the fastest", {0, 1, 0, 0, 0, 0, 0, 99}, 0, 0, 1, 5, kUnchanged, kUnchanged,
+         kUnchanged, Play, true, {0, 1, 0, 0, 0, 0, 0, 5}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file());
+        if (!c.recordBefore.empty()) writeBytes(file(), c.recordBefore);
+        dlgPreferences = kInitialDialogPreferences;
+        preferences = kGameDefaults;
+        preferences.fullScreen = c.gameFullScreen;
+        int shown[3] = {-1, -1, -1};
+        hostSetDialogHook([&](HostDialog *dialog) {
+            int ids[3] = {kControlFullScreen, kControlGamePad, kControlPointerSpeed};
+            int wanted[3] = {c.fullScreen, c.gamePad, c.speed};
+            for (int i = 0; i < 3; i++) {
+                HostControl *control = hostGetControl(dialog, ids[i]);
+                if (!control) {
+                    ADD_FAILURE() << "no control " << ids[i];
+                    continue;
+                }
+                shown[i] = hostControlValue(control);
+                if (wanted[i] != kUnchanged) hostSetControlValue(control, wanted[i]);
+            }
+            if (c.way == CloseBox)
+                hostRequestDialogClose(dialog);
+            else
+                EXPECT_TRUE(hostPressDialogButton(dialog, commandCode(c.way == Play ? "ok  " : "quit")));
+        });
+        EXPECT_EQ(ShowWelcomeDialog(), c.answer);
+        EXPECT_EQ(shown[0], c.shownFullScreen);
+        EXPECT_EQ(shown[1], c.shownGamePad);
+        EXPECT_EQ(shown[2], c.shownSpeed);
+        EXPECT_EQ(readBytes(file()), c.recordAfter);
+        EXPECT_EQ(preferences.fullScreen, c.gameFullScreenAfter);
+    }
+}
+
+TEST_F(WelcomeWindow, PlayingFullScreenTurnsPrintingOffAsTheOptionsScreenDoes) {
+    preferences.fullScreen = 0;
+    preferences.printEnabled = 1;
+    hostSetDialogHook([](HostDialog *dialog) {
+        hostSetControlValue(hostGetControl(dialog, kControlFullScreen), 1);
+        hostPressDialogButton(dialog, commandCode("ok  "));
+    });
+    EXPECT_TRUE(ShowWelcomeDialog());
+    EXPECT_EQ(preferences.fullScreen, 1);
+    EXPECT_EQ(preferences.printEnabled, 0);
+}
+
+TEST_F(WelcomeWindow, WithoutAUsableInterfaceFileTheGameStartsAndSaysWhy) {
+    struct Case {
+        const char *what;
+        const char *contents;  // null: no file
+        const char *reason;
+    } cases[] = {
+        {"no file", nullptr, "plenixnib.ui"},
+        {"not an interface file", "Dear Zimzam,", "cannot read"},
+        {"no window named Dialog",
+         "<interface><object class=\"GtkWindow\" id=\"Welcome\"></object></interface>", "no window named"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir package;
+        std::filesystem::create_directories(package.file("Contents/Resources"));
+        if (c.contents) std::ofstream(package.file("Contents/Resources/plenixnib.ui")) << c.contents;
+        snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", package.path().c_str());
+        writeBytes(file(), {1, 1, 0, 0, 0, 0, 0, 2});
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(ShowWelcomeDialog());
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("welcome window cannot be shown"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        // The recorded answers are read for the game and left as they were.
+        EXPECT_EQ(recordBytes(dlgPreferences), Bytes({1, 1, 0, 0, 0, 0, 0, 2}));
+        EXPECT_EQ(readBytes(file()), Bytes({1, 1, 0, 0, 0, 0, 0, 2}));
+    }
+}
+
+// The real window, keys and window manager: Return plays, the mnemonics and the spin
+// button work, and the answer and record follow.
+TEST_F(WelcomeWindow, RealWindowPlayWithKeys) {
+    preferences.fullScreen = 0;
+    bool answer = showWithPerson([] {
+        ASSERT_TRUE(waitForWelcome());
+        // Full screen on, gamepad on, speed up twice from 1, then Return from the speed box.
+        keys({"alt+f", "alt+g", "alt+s", "Up", "Up", "Return"});
+    });
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(readBytes(file()), Bytes({1, 1, 0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(preferences.fullScreen, 1);
+    EXPECT_TRUE(windowTitled("Welcome to Zimzam").empty()) << "the window is still on the screen";
+}
+
+TEST_F(WelcomeWindow, RealWindowEndsWithoutPlaying) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> keys;
+        Bytes record;
+    } cases[] = {
+        // Quit keeps the controls; the close box and Escape keep what was read.
+        {"Quit", {"alt+g", "alt+q"}, {1, 0, 0, 0, 0, 0, 0, 2}},
+        {"close box", {"alt+g", "alt+F4"}, {0, 1, 0, 0, 0, 0, 0, 2}},
+        {"Escape", {"alt+g", "Escape"}, {0, 1, 0, 0, 0, 0, 0, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file(), {0, 1, 0, 0, 0, 0, 0, 2});
+        dlgPreferences = kInitialDialogPreferences;
+        preferences = kGameDefaults;
+        bool answer = showWithPerson([&] {
+            ASSERT_TRUE(waitForWelcome());
+            keys(c.keys);
+        });
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(readBytes(file()), c.record);
+        EXPECT_EQ(preferences.fullScreen, 1) << "the game preference changed without Play";
+    }
+}
+
+namespace {
+
+// A default application for web pages that only notes which file it was asked to open.
+struct FakeBrowser {
+    TempDir data, config;
+    std::string opened = data.file("opened.txt");
+    FakeBrowser() {
+        std::string script = data.file("recorder.sh");
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened << "'\n";
+        chmod(script.c_str(), 0755);
+        std::filesystem::create_directories(data.file("applications"));
+        std::ofstream(data.file("applications/zimzam-test-recorder.desktop"))
+            << "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" << script
+            << " %f\nMimeType=text/html;\nNoDisplay=true\n";
+        std::ofstream(config.file("mimeapps.list")) << "[Default Applications]\ntext/html=zimzam-test-recorder.desktop\n";
+        setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(WelcomeWindow, HelpOpensThePagesInTheDefaultApplicationAndTheWindowStays) {
+    FakeBrowser browser;
+    std::string helpPage = std::string(ZIMZAM_DATA_DIR) + "/help/index.html";
+    ASSERT_TRUE(testsupport::fileExists(helpPage));
+    bool stayed = false;
+    bool answer = showWithPerson([&] {
+        ASSERT_TRUE(waitForWelcome());
+        keys({"alt+h"});
+        EXPECT_TRUE(waitFor([&] { return testsupport::fileExists(browser.opened); })) << "no application was started";
+        stayed = !windowTitled("Welcome to Zimzam").empty();
+        ASSERT_TRUE(waitForWelcome());
+        keys({"alt+f", "alt+p"});
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(answer);
+    Bytes opened = readBytes(browser.opened);
+    EXPECT_EQ(std::filesystem::canonical(std::string(opened.begin(), opened.end())),
+              std::filesystem::canonical(helpPage));
+    EXPECT_EQ(readBytes(file()), Bytes({0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(WelcomeWindow, HelpWithNoApplicationSaysSo) {
+    // The desktop's file types and icons, but no applications at all.
+    TempDir nothing, shared;
+    std::filesystem::create_directory_symlink("/usr/share/mime", shared.file("mime"));
+    std::filesystem::create_directory_symlink("/usr/share/icons", shared.file("icons"));
+    setenv("XDG_DATA_HOME", nothing.path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", nothing.path().c_str(), 1);
+    setenv("XDG_DATA_DIRS", shared.path().c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", nothing.path().c_str(), 1);
+    std::string said;
+    bool answer = showWithPerson([&] {
+        ASSERT_TRUE(waitForWelcome());
+        keys({"alt+h"});
+        // The message box over the window, dismissed with Return.
+        std::string box;
+        EXPECT_TRUE(waitFor([&] { return !(box = windowTitled("Zimzam help")).empty(); })) << "no message";
+        if (!box.empty()) {
+            xdo({"windowactivate", "--sync", box});
+            keys({"Return"});
+        }
+        ASSERT_TRUE(waitForWelcome());
+        keys({"alt+q"});
+    });
+    EXPECT_FALSE(answer);
+}
