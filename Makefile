@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 XVFB        = xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX +render -noreset"
 TEST_ENV    = SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 
-.PHONY: all deps build run test sanitize tsan bench clean
+.PHONY: all deps build run test sanitize tsan bench fuzz clean
 
 all: build
 
@@ -38,5 +38,21 @@ tsan:
 bench: build
 	cd $(BUILD) && $(XVFB) env $(TEST_ENV) sh -c 'for b in bench/bench_*; do echo "== $$b"; ./$$b; done'
 
+# Every reader of a file under libFuzzer with ASan and UBSan, FUZZ_SECONDS each, starting
+# from the seeds of fuzz/corpus/<target>/; new inputs collect in build-fuzz/corpus/. An
+# input that takes over 10 s counts as a hang.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS  = ini catalogue preferences boards monsters wav oggsample oggstream module tga bmp
+fuzz:
+	@bash tools/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIMZAM_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  ( cd build-fuzz && ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	      -artifact_prefix=$(CURDIR)/build-fuzz/crash-$$t- corpus/$$t $(CURDIR)/fuzz/corpus/$$t ) || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) build-asan build-tsan
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz

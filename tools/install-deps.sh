@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zimzam needs to build, run and test.
 # Idempotent: says nothing and does nothing when everything is present.
+# With the argument "fuzz" it also installs clang and its libFuzzer runtime (`make fuzz`).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   libx11-dev libxtst-dev libxfixes-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   poppler-utils
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

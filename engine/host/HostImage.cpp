@@ -1,76 +1,61 @@
-// Picture decoding over SDL2_image (see HostImage.h).
+// Picture decoding: TGA and BMP only, through SDL2_image's readers of those two formats
+// or our own for the layouts it cannot read (see HostImage.h).
 #include "HostImage.h"
+
+#include "HostImageLayouts.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
 struct HostImageDecoder {
     SDL_RWops *file;
-    const char *type;      // SDL2_image's name of the format
-    int width, height;     // as the file's header states them
-    SDL_Surface *decoded;  // formats whose size is only known by decoding them
+    SDL_Surface *(*load)(SDL_RWops *);  // SDL2_image's reader of the format
+    LayoutReader ownReader;             // or ours, for the layouts SDL2_image cannot read
+    int width, height;                  // as the file's header states them
+    SDL_Surface *decoded;
 };
 
 namespace {
 
-struct Recogniser {
-    int (*is)(SDL_RWops *);
-    const char *type;
-};
-
-// Every format SDL2_image recognises by its contents; TGA has no signature and is
-// recognised by its name and header instead.
-const Recogniser kRecognisers[] = {
-    {IMG_isBMP, "BMP"},   {IMG_isPNG, "PNG"}, {IMG_isJPG, "JPG"}, {IMG_isGIF, "GIF"},
-    {IMG_isPCX, "PCX"},   {IMG_isPNM, "PNM"}, {IMG_isTIF, "TIF"}, {IMG_isXPM, "XPM"},
-    {IMG_isXCF, "XCF"},   {IMG_isLBM, "LBM"}, {IMG_isWEBP, "WEBP"}, {IMG_isQOI, "QOI"},
-    {IMG_isICO, "ICO"},   {IMG_isCUR, "CUR"},
-};
-
-const int kTgaHeaderBytes = 18;
+const size_t kTgaHeaderBytes = 18, kBmpHeaderBytes = 26;
 
 bool readAt(SDL_RWops *file, Sint64 offset, uint8_t *bytes, size_t count) {
     return SDL_RWseek(file, offset, RW_SEEK_SET) == offset && SDL_RWread(file, bytes, 1, count) == count;
 }
-
-int16_t le16(const uint8_t *b) { return int16_t(b[0] | (b[1] << 8)); }
-int32_t le32(const uint8_t *b) { return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24); }
 
 bool hasTgaName(const char *path) {
     size_t n = strlen(path);
     return n >= 4 && strcasecmp(path + n - 4, ".tga") == 0;
 }
 
-// A TGA header of a kind SDL2_image decodes: colour-mapped, true-colour or grey,
+// A TGA header of a kind we or SDL2_image decode: colour-mapped, true-colour or grey,
 // plain or run-length encoded.
-bool readTgaSize(SDL_RWops *file, int *width, int *height) {
-    uint8_t h[kTgaHeaderBytes];
-    if (!readAt(file, 0, h, sizeof h)) return false;
+bool readTgaSize(const uint8_t *h, size_t got, int *width, int *height) {
+    if (got < kTgaHeaderBytes) return false;
     const uint8_t mapType = h[1], imageType = h[2], depth = h[16];
     const bool knownType = (imageType & ~8) >= 1 && (imageType & ~8) <= 3;
     const bool knownDepth = depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32;
     if (mapType > 1 || !knownType || !knownDepth) return false;
-    *width = uint16_t(le16(h + 12));
-    *height = uint16_t(le16(h + 14));
+    *width = int(readLE16(h + 12));
+    *height = int(readLE16(h + 14));
     return true;
 }
 
 // Both BMP header kinds: the old one with 16-bit sizes and the later ones with 32-bit
 // sizes, where a negative height means rows stored from the top.
-bool readBmpSize(SDL_RWops *file, int *width, int *height) {
-    uint8_t h[26];
-    if (!readAt(file, 0, h, sizeof h)) return false;
-    if (le32(h + 14) == 12) {
-        *width = uint16_t(le16(h + 18));
-        *height = uint16_t(le16(h + 20));
+bool readBmpSize(const uint8_t *h, size_t got, int *width, int *height) {
+    if (got < kBmpHeaderBytes) return false;
+    if (readLE32(h + 14) == 12) {
+        *width = int(readLE16(h + 18));
+        *height = int(readLE16(h + 20));
         return true;
     }
-    const int64_t w = le32(h + 18), ht = le32(h + 22);
-    *width = int(w < 0 ? -1 : w > INT32_MAX ? INT32_MAX : w);
+    const int64_t w = int32_t(readLE32(h + 18)), ht = int32_t(readLE32(h + 22));
+    *width = int(w < 0 ? -1 : w);
     *height = int(ht < 0 ? (-ht > INT32_MAX ? INT32_MAX : -ht) : ht);
     return true;
 }
@@ -97,8 +82,8 @@ Sint64 SDLCALL watchedSize(SDL_RWops *rw) {
     return SDL_RWsize(static_cast<WatchedFile *>(rw->hidden.unknown.data1)->file);
 }
 
-SDL_Surface *decodeWhole(SDL_RWops *file, const char *type) {
-    WatchedFile watched{file, false};
+SDL_Surface *decodeWatched(HostImageDecoder *d) {
+    WatchedFile watched{d->file, false};
     SDL_RWops *rw = SDL_AllocRW();
     if (!rw) return nullptr;
     rw->type = SDL_RWOPS_UNKNOWN;
@@ -106,7 +91,7 @@ SDL_Surface *decodeWhole(SDL_RWops *file, const char *type) {
     rw->read = watchedRead;
     rw->seek = watchedSeek;
     rw->size = watchedSize;
-    SDL_Surface *surface = IMG_LoadTyped_RW(rw, 0, type);
+    SDL_Surface *surface = SDL_RWseek(d->file, 0, RW_SEEK_SET) == 0 ? d->load(rw) : nullptr;
     SDL_FreeRW(rw);
     if (surface && watched.shortRead) {
         SDL_FreeSurface(surface);
@@ -115,54 +100,9 @@ SDL_Surface *decodeWhole(SDL_RWops *file, const char *type) {
     return surface;
 }
 
-SDL_Surface *decode(HostImageDecoder *d) {
-    if (SDL_RWseek(d->file, 0, RW_SEEK_SET) != 0) return nullptr;
-    if (strcmp(d->type, "TGA") == 0) return decodeWhole(d->file, d->type);
-    return IMG_LoadTyped_RW(d->file, 0, d->type);
-}
-
-}  // namespace
-
-HostImageDecoder *hostImageOpen(const char *path) {
-    SDL_RWops *file = SDL_RWFromFile(path, "rb");
-    if (!file) return nullptr;
-    HostImageDecoder *d = new HostImageDecoder{file, nullptr, 0, 0, nullptr};
-    for (const Recogniser &r : kRecognisers) {
-        if (r.is(file)) {
-            d->type = r.type;
-            break;
-        }
-    }
-    bool known = false;
-    if (!d->type) {
-        known = hasTgaName(path) && readTgaSize(file, &d->width, &d->height);
-        d->type = "TGA";
-    } else if (strcmp(d->type, "BMP") == 0) {
-        known = readBmpSize(file, &d->width, &d->height);
-    } else {
-        // No cheap way to read these sizes: decode now.
-        d->decoded = decode(d);
-        known = d->decoded != nullptr;
-        if (known) {
-            d->width = d->decoded->w;
-            d->height = d->decoded->h;
-        }
-    }
-    if (!known) {
-        hostImageClose(d);
-        return nullptr;
-    }
-    return d;
-}
-
-void hostImageSize(HostImageDecoder *decoder, int *width, int *height) {
-    *width = decoder->width;
-    *height = decoder->height;
-}
-
-bool hostImageDraw(HostImageDecoder *decoder, uint8_t *pixels, int rowBytes, int width, int height) {
-    if (!decoder->decoded) decoder->decoded = decode(decoder);
-    SDL_Surface *src = decoder->decoded;
+bool drawThroughSdl(HostImageDecoder *d, uint8_t *pixels, int rowBytes, int width, int height) {
+    if (!d->decoded) d->decoded = decodeWatched(d);
+    SDL_Surface *src = d->decoded;
     if (!src || src->w != width || src->h != height) return false;
     // The file's own alpha travels unchanged: no colour key turns into transparency.
     SDL_SetColorKey(src, SDL_FALSE, 0);
@@ -177,6 +117,57 @@ bool hostImageDraw(HostImageDecoder *decoder, uint8_t *pixels, int rowBytes, int
     }
     SDL_FreeSurface(argb);
     return locked;
+}
+
+// Our own readers take the file in memory: at most the bytes a picture of the stated
+// size can use (a run-length packet byte and four bytes for every pixel, plus the
+// largest header and colour map), so a huge file costs no more than its picture.
+bool drawOurselves(HostImageDecoder *d, uint8_t *pixels, int rowBytes, int width, int height) {
+    const Sint64 fileSize = SDL_RWsize(d->file);
+    const size_t largestPreamble = 18 + 255 + 65535 * 4 + 4096;
+    const size_t useful = largestPreamble + size_t(width) * size_t(height) * 5;
+    if (fileSize <= 0) return false;
+    const size_t size = size_t(fileSize) < useful ? size_t(fileSize) : useful;
+    std::vector<uint8_t> bytes(size);
+    if (!readAt(d->file, 0, bytes.data(), size)) return false;
+    return d->ownReader(bytes.data(), size, PixelTarget{pixels, rowBytes, width, height});
+}
+
+}  // namespace
+
+HostImageDecoder *hostImageOpen(const char *path) {
+    SDL_RWops *file = SDL_RWFromFile(path, "rb");
+    if (!file) return nullptr;
+    HostImageDecoder *d = new HostImageDecoder{file, nullptr, nullptr, 0, 0, nullptr};
+    // Only TGA and BMP are read, whatever else the first bytes might look like.
+    uint8_t header[kLayoutHeaderBytes] = {};
+    const size_t got = SDL_RWread(file, header, 1, sizeof header);
+    bool known = false, malformed = false;
+    if (header[0] == 'B' && header[1] == 'M') {
+        d->load = IMG_LoadBMP_RW;
+        d->ownReader = bmpLayoutReader(header, &malformed);
+        known = readBmpSize(header, got, &d->width, &d->height);
+    } else if (hasTgaName(path)) {
+        d->load = IMG_LoadTGA_RW;
+        d->ownReader = tgaLayoutReader(header, &malformed);
+        known = readTgaSize(header, got, &d->width, &d->height);
+    }
+    if (!known || malformed) {
+        hostImageClose(d);
+        return nullptr;
+    }
+    return d;
+}
+
+void hostImageSize(HostImageDecoder *decoder, int *width, int *height) {
+    *width = decoder->width;
+    *height = decoder->height;
+}
+
+bool hostImageDraw(HostImageDecoder *decoder, uint8_t *pixels, int rowBytes, int width, int height) {
+    if (width != decoder->width || height != decoder->height) return false;
+    if (decoder->ownReader) return drawOurselves(decoder, pixels, rowBytes, width, height);
+    return drawThroughSdl(decoder, pixels, rowBytes, width, height);
 }
 
 void hostImageClose(HostImageDecoder *decoder) {

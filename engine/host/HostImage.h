@@ -1,4 +1,4 @@
-// Picture decoding: reads a TGA, BMP or any other file SDL2_image knows and delivers it
+// Picture decoding: reads a TGA or BMP file (nothing else, whatever its contents) and delivers it
 // upright at its natural size as 32-bit pixels (bytes alpha, red, green, blue; top row
 // first). Promises: the size is known before any pixel memory is spent on the picture,
 // so a file whose header claims an enormous size can be refused cheaply; a truncated or
@@ -9,8 +9,8 @@
 
 struct HostImageDecoder;
 
-// A decoder able to read the file at this full path, or null (missing file, unknown or
-// broken format).
+// A decoder able to read the file at this full path, or null (missing file, not a BMP
+// nor a file named .tga with a TGA header, or a malformed header).
 HostImageDecoder *hostImageOpen(const char *path);
 
 // The picture's natural size as its file states it.

@@ -1,7 +1,13 @@
 // Loading picture files into textures: pixels, orientation, sizes, formats and failures.
 #include <GL/gl.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "GraphicsFixture.h"
 
@@ -25,6 +31,37 @@ void expectTexelsHold(const TextureContents &t, const Picture &p, bool alphaKept
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// A grey picture with every alpha, and runs of equal pixels for run-length files.
+Picture greyWithAlpha(int w, int h) {
+    Picture p(w, h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const uint8_t grey = uint8_t(x < w / 2 ? 40 * y : x * 7 + y), alpha = uint8_t(x < w / 2 ? 200 : x + y * w);
+            p.at(x, y) = Rgba{grey, grey, grey, alpha};
+        }
+    return p;
+}
+
+// The pattern with alpha in steps a 2-bit mask keeps exactly.
+Picture patternWithCoarseAlpha(int w, int h) {
+    Picture p = Picture::pattern(w, h);
+    for (Rgba &c : p.pixels) c.a = uint8_t((c.a >> 6) * 85);
+    return p;
+}
+
+Picture opaque(Picture p) {
+    for (Rgba &c : p.pixels) c.a = 255;
+    return p;
+}
+
+long statusKilobytes(const char *field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(strlen(field)));
+    return -1;
 }
 
 }  // namespace
@@ -52,6 +89,55 @@ TEST_P(PictureLoad, EveryFileLayoutArrivesUprightWithItsAlpha) {
         EXPECT_EQ(p.getWidth(), 37);
         EXPECT_EQ(p.getHeight(), 23);
         expectTexelsHold(readTexture(p), source, c.alphaKept);
+    }
+    EXPECT_TRUE(log.messages.empty());
+}
+
+// Layouts other paint programs write and the game's own art never uses.
+TEST_P(PictureLoad, LayoutsOfOtherPaintProgramsArriveWithTheirColours) {
+    using testsupport::BmpMasks;
+    using testsupport::encodeBmp32;
+    using testsupport::kBmpBgra;
+    const Picture grey = greyWithAlpha(21, 5), pattern = Picture::pattern(19, 7);
+    const Picture coarse = patternWithCoarseAlpha(19, 7);
+    // Colour-map entries of five bits a channel, the top bit alpha: full channels must
+    // come out 255, middle ones 132 (16 widened by repeating its high bits).
+    const std::vector<uint16_t> map{0xFFFF, 0xFC00, 0x83E0, 0x801F, 0xC210, 0x7FFF};
+    const Rgba mapColours[] = {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255},
+                               {0, 0, 255, 255},     {132, 132, 132, 255}, {255, 255, 255, 0}};
+    Picture mapped(6, 2);
+    std::vector<uint8_t> indexes;
+    for (int y = 0; y < 2; y++)
+        for (int x = 0; x < 6; x++) {
+            const int i = (x + y * 5) % 6;
+            indexes.push_back(uint8_t(i + 3));
+            mapped.at(x, y) = mapColours[i];
+        }
+    const BmpMasks bgrReversed{0x000000FF, 0x0000FF00, 0x00FF0000, 0};
+    const BmpMasks tenBits{0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000};
+    struct Case {
+        const char *name;
+        std::vector<uint8_t> bytes;
+        Picture expected;
+    } cases[] = {
+        {"grey.tga", testsupport::encodeTgaGreyAlpha(grey, false, false), grey},
+        {"greytop.tga", testsupport::encodeTgaGreyAlpha(grey, false, true), grey},
+        {"greyrle.tga", testsupport::encodeTgaGreyAlpha(grey, true, false), grey},
+        {"greyrletop.tga", testsupport::encodeTgaGreyAlpha(grey, true, true), grey},
+        {"map16.tga", testsupport::encodeTgaMapped16(6, 2, map, indexes, 3), mapped},
+        {"bgra56.bmp", encodeBmp32(pattern, testsupport::kBmpBitFields, kBmpBgra, 56), pattern},
+        {"rgbx40.bmp", encodeBmp32(pattern, testsupport::kBmpBitFields, bgrReversed, 40, 0x37000000), opaque(pattern)},
+        {"tenbits.bmp", encodeBmp32(coarse, testsupport::kBmpBitFields, tenBits, 124), coarse},
+        {"plainjunk.bmp", encodeBmp32(pattern, testsupport::kBmpPlain, {}, 40, 0x37000000), opaque(pattern)},
+        {"plainv5alpha.bmp", encodeBmp32(pattern, testsupport::kBmpPlain, kBmpBgra, 124), pattern},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KGraphic &p = picture();
+        ASSERT_TRUE(p.loadPicture(write(c.name, c.bytes).c_str(), true, false));
+        EXPECT_EQ(p.getWidth(), c.expected.width);
+        EXPECT_EQ(p.getHeight(), c.expected.height);
+        expectTexelsHold(readTexture(p), c.expected, true);
     }
     EXPECT_TRUE(log.messages.empty());
 }
@@ -186,6 +272,37 @@ TEST_F(GraphicsTest, BrokenFilesFailWithTheirMessageAndLeaveTheObjectEmpty) {
     std::vector<uint8_t> shortHeader = tgaHeader(4, 4);
     shortHeader.resize(10);
 
+    const std::vector<uint16_t> map{0xFFFF, 0xFC00, 0x83E0, 0x801F};
+    const std::vector<uint8_t> mapBeyond = testsupport::encodeTgaMapped16(2, 2, map, {0, 1, 9, 2});
+    const std::vector<uint8_t> mapBelow = testsupport::encodeTgaMapped16(2, 2, map, {2, 3, 1, 2}, 2);
+    std::vector<uint8_t> mapMissing = mapBeyond;
+    mapMissing[1] = 0;
+    const Picture grey = greyWithAlpha(16, 4);
+    std::vector<uint8_t> truncatedGrey = testsupport::encodeTgaGreyAlpha(grey, false, false);
+    truncatedGrey.pop_back();
+    // Found by fuzzing: an ID field longer than the whole file.
+    std::vector<uint8_t> idPastFile = testsupport::encodeTgaGreyAlpha(Picture(8, 4), false, false);
+    idPastFile[0] = 229;
+    std::vector<uint8_t> packetPastFile = testsupport::encodeTgaGreyAlpha(grey, true, false);
+    packetPastFile.resize(packetPastFile.size() - 1);
+    // One raw packet of 128 pixels in a picture of 64, with all its bytes present.
+    std::vector<uint8_t> packetPastPicture = testsupport::encodeTgaGreyAlpha(grey, true, false);
+    packetPastPicture.resize(18);
+    packetPastPicture.push_back(0x7F);
+    packetPastPicture.resize(packetPastPicture.size() + 256, 0x55);
+    using testsupport::encodeBmp32;
+    const std::vector<uint8_t> overlapping =
+        encodeBmp32(small, testsupport::kBmpBitFields, {0x00FFFF00, 0x0000FF00, 0x000000FF, 0}, 40);
+    const std::vector<uint8_t> gapped =
+        encodeBmp32(small, testsupport::kBmpBitFields, {0x00FF00FF, 0x0000FF00, 0, 0}, 56);
+    std::vector<uint8_t> truncated32 = encodeBmp32(small, testsupport::kBmpBitFields, testsupport::kBmpBgra, 56);
+    truncated32.resize(truncated32.size() - 3);
+    std::vector<uint8_t> huge32 = encodeBmp32(Picture(1, 1), testsupport::kBmpBitFields, testsupport::kBmpBgra, 56);
+    huge32[18] = 0xA0, huge32[19] = 0x86, huge32[20] = 0x01;  // 100000 pixels wide
+    const std::string pnm = "P6\n2 2\n255\n";
+    std::vector<uint8_t> portablePixmap(pnm.begin(), pnm.end());
+    portablePixmap.resize(portablePixmap.size() + 12, 0x80);
+
     struct Case {
         const char *name;
         std::vector<uint8_t> bytes;  // no file at all when empty, but for "empty.tga"
@@ -205,6 +322,21 @@ TEST_F(GraphicsTest, BrokenFilesFailWithTheirMessageAndLeaveTheObjectEmpty) {
         {"truncatedrle.tga", truncatedRle, "error", "Impossible to draw picture."},
         {"truncated.bmp", truncatedBmp, "error", "Impossible to draw picture."},
         {"headeronly.tga", tgaHeader(64, 64), "error", "Impossible to draw picture."},
+        // The layouts read by the engine itself.
+        {"indexbeyond.tga", mapBeyond, "error", "Impossible to draw picture."},
+        {"indexbelow.tga", mapBelow, "error", "Impossible to draw picture."},
+        {"nomap.tga", mapMissing, "erreur", "Impossible to load graphic file : " + dir.file("nomap.tga")},
+        {"truncatedgrey.tga", truncatedGrey, "error", "Impossible to draw picture."},
+        {"idpastfile.tga", idPastFile, "error", "Impossible to draw picture."},
+        {"packetpastfile.tga", packetPastFile, "error", "Impossible to draw picture."},
+        {"packetpastpicture.tga", packetPastPicture, "error", "Impossible to draw picture."},
+        {"overlapping.bmp", overlapping, "erreur", "Impossible to load graphic file : " + dir.file("overlapping.bmp")},
+        {"gappedmask.bmp", gapped, "erreur", "Impossible to load graphic file : " + dir.file("gappedmask.bmp")},
+        {"truncated32.bmp", truncated32, "error", "Impossible to draw picture."},
+        {"hugebitfields.bmp", huge32, "error", "Impossible to create bitmap for file"},
+        // Only TGA and BMP are read, whatever a file's first bytes look like.
+        {"portable.tga", portablePixmap, "erreur", "Impossible to load graphic file : " + dir.file("portable.tga")},
+        {"portable.bmp", portablePixmap, "erreur", "Impossible to load graphic file : " + dir.file("portable.bmp")},
     };
     const int32_t before = KGraphic::videoMemory;
     for (const Case &c : cases) {
@@ -221,6 +353,38 @@ TEST_F(GraphicsTest, BrokenFilesFailWithTheirMessageAndLeaveTheObjectEmpty) {
         EXPECT_EQ(p.getHeight(), 0);
         EXPECT_EQ(KGraphic::videoMemory, before);
     }
+}
+
+// A small file of another format claiming a huge canvas (576 MB) is refused with its one
+// message before any pixel memory is spent. A child process does the load, its address
+// space held to 1 GB more as a guard, and its peak must not grow.
+TEST_F(GraphicsTest, AnotherFormatClaimingAHugeCanvasCostsNoMemory) {
+    std::vector<uint8_t> canvas{'g', 'i', 'm', 'p', ' ', 'x', 'c', 'f', ' ', 'f', 'i', 'l', 'e', 0};
+    for (uint32_t v : {12000u, 12000u, 0u, 0u, 0u, 0u, 0u})  // width, height, RGB, no properties, no layers
+        for (int shift : {24, 16, 8, 0}) canvas.push_back(uint8_t(v >> shift));
+    const std::string path = write("canvas.tga", canvas);
+
+    const long sizeBefore = statusKilobytes("VmSize:");
+    ASSERT_GT(sizeBefore, 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const rlim_t limit = rlim_t(sizeBefore + 1024 * 1024) * 1024;
+        rlimit r{limit, limit};
+        setrlimit(RLIMIT_AS, &r);
+        const long peakBefore = statusKilobytes("VmPeak:");
+        log.messages.clear();
+        KGraphic p;
+        const bool refused = !p.loadPicture(path.c_str(), true, false) && log.messages.size() == 1 &&
+                             log.messages[0].first == "erreur";
+        const bool spentNothing = statusKilobytes("VmPeak:") - peakBefore < 64 * 1024;
+        _exit(!refused ? 1 : !spentNothing ? 2 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the canvas was not refused with its one message";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the canvas's pixel memory was spent";
 }
 
 // Pictures wider than 4095 pixels have rows longer than 16383 bytes: each row must still

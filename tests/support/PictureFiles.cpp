@@ -93,6 +93,94 @@ std::vector<uint8_t> encodeTga(const Picture &p, TgaLayout layout) {
 
 std::vector<uint8_t> tgaHeader(int width, int height) { return header(width, height, 2, 32, 8); }
 
+std::vector<uint8_t> encodeTgaGreyAlpha(const Picture &p, bool runLength, bool topDown) {
+    std::vector<uint8_t> out = header(p.width, p.height, runLength ? 11 : 3, 16, uint8_t(8 | (topDown ? 0x20 : 0)));
+    for (int row = 0; row < p.height; row++) {
+        const int y = topDown ? row : p.height - 1 - row;
+        for (int x = 0; x < p.width;) {
+            // Runs of equal pixels, and single pixels as raw packets of one.
+            int run = 1;
+            while (runLength && x + run < p.width && run < 128 && p.at(x + run, y) == p.at(x, y)) run++;
+            if (runLength) out.push_back(uint8_t(run > 1 ? 0x80 | (run - 1) : 0));
+            out.push_back(p.at(x, y).r);
+            out.push_back(p.at(x, y).a);
+            x += run;
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> encodeTgaMapped16(int width, int height, const std::vector<uint16_t> &map,
+                                       const std::vector<uint8_t> &indexes, int mapFirst) {
+    std::vector<uint8_t> out = header(width, height, 1, 8, 1);
+    out[1] = 1;
+    out[3] = uint8_t(mapFirst & 0xFF), out[4] = uint8_t(mapFirst >> 8);
+    out[5] = uint8_t(map.size() & 0xFF), out[6] = uint8_t(map.size() >> 8);
+    out[7] = 16;
+    for (uint16_t entry : map) put16(out, entry);
+    for (int y = height - 1; y >= 0; y--)
+        for (int x = 0; x < width; x++) out.push_back(indexes[size_t(y) * width + x]);
+    return out;
+}
+
+namespace {
+
+int maskShift(uint32_t m) { return m ? __builtin_ctz(m) : 0; }
+int maskBits(uint32_t m) { return __builtin_popcount(m); }
+
+// An 8-bit channel stored in a mask of any width: its top bits in a narrow one, shifted
+// up in a wide one.
+uint32_t storeChannel(uint8_t c, uint32_t mask) {
+    const int bits = maskBits(mask);
+    if (!bits) return 0;
+    uint32_t v = bits >= 8 ? uint32_t(c) << (bits - 8) : c >> (8 - bits);
+    return (v << maskShift(mask)) & mask;
+}
+
+uint32_t storePixel(const Rgba &c, const BmpMasks &m) {
+    return storeChannel(c.r, m.red) | storeChannel(c.g, m.green) | storeChannel(c.b, m.blue) |
+           storeChannel(c.a, m.alpha);
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeBmp32(const Picture &p, BmpCompression compression, BmpMasks masks, int infoSize,
+                                 uint32_t unusedBits) {
+    const bool masksAfterHeader = compression == kBmpBitFields && infoSize == 40;
+    const uint32_t pixelStart = 14 + uint32_t(infoSize) + (masksAfterHeader ? 12 : 0);
+    const uint32_t imageBytes = uint32_t(p.width) * 4 * p.height;
+    std::vector<uint8_t> out{'B', 'M'};
+    put32(out, pixelStart + imageBytes);
+    put32(out, 0);
+    put32(out, pixelStart);
+    put32(out, uint32_t(infoSize));
+    put32(out, uint32_t(p.width));
+    put32(out, uint32_t(p.height));
+    put16(out, 1);
+    put16(out, 32);
+    put32(out, compression);
+    put32(out, imageBytes);
+    put32(out, 2835);
+    put32(out, 2835);
+    put32(out, 0);
+    put32(out, 0);
+    if (masksAfterHeader || infoSize > 40) {
+        put32(out, masks.red);
+        put32(out, masks.green);
+        put32(out, masks.blue);
+    }
+    if (infoSize > 52) put32(out, masks.alpha);
+    out.resize(pixelStart, 0);
+    // A plain picture stores blue, green, red and a fourth byte, which is alpha only when
+    // the header names it.
+    const BmpMasks stored = compression == kBmpPlain ? BmpMasks{0xFF0000, 0xFF00, 0xFF, infoSize >= 108 ? masks.alpha : 0}
+                                                     : masks;
+    const uint32_t unused = unusedBits & ~(stored.red | stored.green | stored.blue | stored.alpha);
+    for (int y = p.height - 1; y >= 0; y--)
+        for (int x = 0; x < p.width; x++) put32(out, storePixel(p.at(x, y), stored) | unused);
+    return out;
+}
+
 std::vector<uint8_t> encodeBmp24(const Picture &p) {
     const int rowBytes = (p.width * 3 + 3) & ~3;
     const uint32_t imageBytes = uint32_t(rowBytes) * p.height;
