@@ -1,5 +1,7 @@
 // Frame time of the glow screen with every hole of the board on show holding a peg and
 // the pointer over the board, frame pacing off: what one frame costs to draw and flip.
+// One peg changes colour every frame, so that every frame is drawn (an unchanged frame
+// would be left on screen and cost next to nothing).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -50,6 +52,7 @@ static bool measureFrames(TwinklaVisit &visit, const char *what) {
     const int warmUp = 60, frames = 600;
     std::vector<double> wall, processor;
     for (int i = 0; i < warmUp + frames; i++) {
+        allGrids[0][0][0] = i % 2 ? 1 : 2;
         auto start = std::chrono::steady_clock::now();
         double cpuStart = processMs();
         if (!twinklaFrame(visit)) return false;
@@ -90,7 +93,7 @@ int main() {
     pointerOverTheBoard();
 
     double load = loadAverage();
-    printf("glow screen, pointer over the board, pacing off (target with 672 pegs: at most 2 ms):\n");
+    printf("glow screen, pointer over the board, pacing off (target with 672 pegs: at most 1.5 ms):\n");
     bool measured = measureFrames(visit, "672 pegs");
     if (measured) {
         clearAllGrids();

@@ -1,6 +1,8 @@
 // How fast the engine draws the glow screen's busiest frame (a 640 x 480 background,
 // 672 pegs of 16 x 16 with alpha, two panels, the pointer) and loads a 640 x 640 TGA,
-// beside SDL2's own 2D renderer (OpenGL driver) drawing the same frame.
+// beside SDL2's own 2D renderer (OpenGL driver, batching on as SDL does by default)
+// drawing the same frame. The pegs are drawn both as the glow screen draws them (colour by
+// colour) and hole by hole; the background alone shows the floor beneath every frame.
 // Frames are timed with pacing off, from the first draw to the end of glFinish.
 #include <SDL.h>
 #include <GL/gl.h>
@@ -74,7 +76,7 @@ struct Art {
 };
 
 struct OurFigures {
-    Timing frame, load;
+    Timing screenOrder, holeOrder, floor, floorWithFlip, load;
 };
 
 OurFigures measureOurs(const Art &art, const TempDir &dir) {
@@ -91,21 +93,42 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
     std::vector<std::unique_ptr<KGraphic>> pens;
     for (int p = 0; p < kPens; p++) pens.push_back(load(art.pens[p], ("pen" + std::to_string(p) + ".tga").c_str()));
 
-    auto frame = [&] {
+    auto peg = [&](int c, int r) {
+        pens[(c + r) % kPens]->blitAlphaRect(0, 0, 16, 16, short(70 + 16 * c), short(37 + 16 * r), false, false);
+    };
+    auto frame = [&](bool colourByColour) {
         KGraphic::setDefaultWorldView();
         background->blitRect(0, 0, 640, 480, 0, 0, false, false);
-        for (int c = 0; c < kColumns; c++)
-            for (int r = 0; r < kRows; r++)
-                pens[(c + r) % kPens]->blitAlphaRect(0, 0, 16, 16, short(70 + 16 * c), short(37 + 16 * r), false, false);
+        if (colourByColour) {
+            for (int p = 0; p < kPens; p++)
+                for (int c = 0; c < kColumns; c++)
+                    for (int r = 0; r < kRows; r++)
+                        if ((c + r) % kPens == p) peg(c, r);
+        } else {
+            for (int c = 0; c < kColumns; c++)
+                for (int r = 0; r < kRows; r++) peg(c, r);
+        }
         pens[4]->blitAlphaRectFx(0, 0, 16, 16, 70 + 16 * 10, 37 + 16 * 10, 0, 1, 0.5f, false, false);
         background->blitAlphaRect(0, 493, 186, 574, 0, 5, false, false);
         background->blitAlphaRect(521, 487, 639, 639, 516, 330, false, false);
         pointer->blitAlphaRect(0, 0, 32, 32, 300, 200, false, false);
+        KGraphic::flushBlits();
         glFinish();
     };
-    for (int i = 0; i < kWarmUp; i++) frame();
+    auto floor = [&](bool flip) {
+        KGraphic::setDefaultWorldView();
+        background->blitRect(0, 0, 640, 480, 0, 0, false, false);
+        KGraphic::touchFrame();  // drawn every time, though unchanged
+        if (flip) KWindow::flipBackBuffer(false);
+        KGraphic::flushBlits();
+        glFinish();
+    };
     OurFigures figures;
-    figures.frame = measure(kFrames, frame);
+    for (int i = 0; i < kWarmUp; i++) frame(true);
+    figures.screenOrder = measure(kFrames, [&] { frame(true); });
+    figures.holeOrder = measure(kFrames, [&] { frame(false); });
+    figures.floor = measure(kFrames, [&] { floor(false); });
+    figures.floorWithFlip = measure(kFrames, [&] { floor(true); });
 
     KGraphic loaded;
     const std::string path = dir.file("back.tga");
@@ -120,6 +143,8 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
 Timing measureSdlRenderer(const Art &art) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming a driver turns SDL's batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Window *window = SDL_CreateWindow("yardstick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
                                           SDL_WINDOW_OPENGL);
     SDL_Renderer *renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -178,13 +203,21 @@ int main() {
     const Art art;
     const OurFigures ours = measureOurs(art, dir);
     const Timing sdl = measureSdlRenderer(art);
-    printf("                              median wall   processor per run\n");
-    printf("glow frame, engine:           %8.3f ms   %8.3f ms   (target at most 2 ms)\n", ours.frame.wallMs, ours.frame.cpuMs);
-    printf("glow frame, SDL_Renderer/GL:  %8.3f ms   %8.3f ms\n", sdl.wallMs, sdl.cpuMs);
-    if (sdl.wallMs > 0)
-        printf("ratio engine / SDL_Renderer:  %8.2f      %8.2f      (goal at most 1.0)\n", ours.frame.wallMs / sdl.wallMs,
-               ours.frame.cpuMs / sdl.cpuMs);
-    printf("load 640 x 640 TGA:           %8.3f ms   %8.3f ms   (target at most 10 ms)\n", ours.load.wallMs, ours.load.cpuMs);
+    printf("                                         median wall   processor per run\n");
+    printf("glow frame, engine, as the screen draws: %8.3f ms   %8.3f ms   (target at most 1.5 ms)\n",
+           ours.screenOrder.wallMs, ours.screenOrder.cpuMs);
+    printf("glow frame, engine, pegs in hole order:  %8.3f ms   %8.3f ms\n", ours.holeOrder.wallMs, ours.holeOrder.cpuMs);
+    printf("glow frame, SDL_Renderer/GL, batched:    %8.3f ms   %8.3f ms\n", sdl.wallMs, sdl.cpuMs);
+    if (sdl.wallMs > 0) {
+        printf("ratio engine (screen order) / SDL:       %8.2f      %8.2f      (target at most 0.4)\n",
+               ours.screenOrder.wallMs / sdl.wallMs, ours.screenOrder.cpuMs / sdl.cpuMs);
+        printf("ratio engine (hole order) / SDL:         %8.2f      %8.2f\n", ours.holeOrder.wallMs / sdl.wallMs,
+               ours.holeOrder.cpuMs / sdl.cpuMs);
+    }
+    printf("floor: the background alone:             %8.3f ms   %8.3f ms\n", ours.floor.wallMs, ours.floor.cpuMs);
+    printf("floor: the background and the flip:      %8.3f ms   %8.3f ms\n", ours.floorWithFlip.wallMs,
+           ours.floorWithFlip.cpuMs);
+    printf("load 640 x 640 TGA:                      %8.3f ms   %8.3f ms   (target at most 10 ms)\n", ours.load.wallMs, ours.load.cpuMs);
     printf("(machine load average at the start: %.2f)\n", load[0]);
     return 0;
 }

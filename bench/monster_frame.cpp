@@ -1,7 +1,9 @@
 // Frame time of the monster screen with 60 parts placed and one carried, the frame pacing
 // off: every drawn frame of the screen up to and including the flip, on the real window
 // with the package's art. Run under an X server (make bench does); the mouse button is
-// held down through xdotool so that the carried part stays carried.
+// held down through xdotool so that the carried part stays carried. The carried part moves
+// by a pixel every frame, so that every frame is drawn (an unchanged frame would be left
+// on screen and cost next to nothing).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +36,7 @@ static double measure(const char *what, Draw draw) {
     const int warmUp = 100, frames = 2000;
     std::vector<double> times;
     for (int f = 0; f < warmUp + frames; f++) {
+        decalX = f % 2 ? -20 : -21;
         auto start = std::chrono::steady_clock::now();
         draw();
         flipScreen();
@@ -102,11 +105,12 @@ int main() {
     measure("flip alone", [] { KGraphic::setDefaultWorldView(); });
     measure("background and flip", [] {
         KGraphic::setDefaultWorldView();
+        KGraphic::touchFrame();  // drawn every time, though unchanged
         surf_back->blitRect(0, 0, 640, 480, 0, 0);
     });
     xdotool("mouseup 1");
     if (!stillCarried) printf("the part was NOT carried: the button was not held\n");
-    printf("target: at most 2 ms a frame; measured %.3f ms\n", full);
+    printf("target: at most 2 ms a frame (the median); measured mean %.3f ms\n", full);
 
     deleteAndClear(buttons);
     deleteAndClear(surf_back);

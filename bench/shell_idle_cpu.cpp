@@ -48,7 +48,7 @@ int main() {
 
     game.click(600, 450);
     game.waitForExit();
-    printf("idle menu: game %.1f %% of one core (target: at most 15 %%); X server %.1f %%\n", gameShare * 100,
+    printf("idle menu: game %.1f %% of one core (target: at most 10 %%); X server %.1f %%\n", gameShare * 100,
            serverShare * 100);
     return 0;
 }

@@ -30,6 +30,8 @@ void generatePicture(HostPrintSession *session) {
     std::unique_ptr<uint16_t[]> picture(new uint16_t[kStageWidth * kStageHeight * 3]);
 
     displayMonster(true);
+    // Blits are gathered and drawn together: the picture must be complete before it is read.
+    KGraphic::flushBlits();
     glFlush();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -10,7 +10,7 @@ packages=(
   libvorbis-dev libogg-dev libdumb1-dev
   libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  libx11-dev libxtst-dev libxfixes-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
+  libx11-dev libxtst-dev libxfixes-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   poppler-utils
 )
 if [ "${1:-}" = fuzz ]; then

@@ -16,7 +16,9 @@ KGraphic::KGraphic()
       _height(0),
       _textureWidth(0),
       _textureHeight(0),
-      _videoBytes(0) {
+      _videoBytes(0),
+      _opaque(false),
+      _linear(false) {
     if (screenWidth == 0)
         KMiscTools::messageBox("Screen Dimensions not specified, you will not see anything",
                                "KGraphic::SetScreenSize Not Called!");

@@ -41,6 +41,16 @@ public:
     static void setDefaultWorldView();
     static void setGraphicQuality(bool linear);
     static void drawRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a);
+    // Blits are gathered and drawn together; this draws what is waiting. The flip and every
+    // read-back of the frame (glReadPixels) must come after it.
+    static void flushBlits();
+    // Ends a frame: draws what is waiting and says whether the frame must be shown. A frame
+    // of the same copies as the one on screen, starting with a whole-screen opaque copy,
+    // need not be (unless mustShow); it is then not drawn at all.
+    static bool endFrame(bool mustShow);
+    // Something other than the gathered copies changes this frame: draws them first, and
+    // the frame will be shown.
+    static void touchFrame();
 
     static short screenWidth, screenHeight, screenDepth;
     static int32_t videoMemory;
@@ -62,6 +72,15 @@ private:
     bool beginTexture(int width, int height);
     void finishTexture(bool alpha, bool exact);
     void bindTexture();
+    static void applyFilter(bool linear);
+    // The picture whose texture each target holds (2D, rectangle): filter settings reach both.
+    static KGraphic *_boundPictures[2];
+    // The world view maps picture pixels one to one onto screen pixels (no turn, no scale,
+    // a whole-pixel shift).
+    static bool _plainView;
+    bool drawsOpaque(float x1, float y1, float x2, float y2, float colourAlpha) const;
+    void queueQuad(bool blend, short left, short top, short w, short h, float x1, float y1, float x2, float y2,
+                   bool flipX, bool flipY, const float colour[4]);
     void drawQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2,
                   bool flipX, bool flipY);
 
@@ -74,4 +93,6 @@ private:
     float _width, _height;
     float _textureWidth, _textureHeight;
     int32_t _videoBytes;  // what this picture added to videoMemory
+    bool _opaque;         // every texel of the picture has full alpha
+    bool _linear;         // the texture is filtered linearly
 };

@@ -1,9 +1,18 @@
 // Drawing rectangles of a picture: opaque, blended, and blended with a turn, a scale
 // and a fade. Each copy is one quad under the current world view.
+//
+// Software OpenGL pays dearly for every draw call, state change and pixel, so the copies
+// of a frame are gathered into one vertex array, consecutive copies of one picture with the
+// same blending and colour making one draw call. They are drawn, in order, before anything
+// that could change what they would draw (the world view, a flat rectangle, a turned copy,
+// a picture loaded or freed, a read-back) and at the end of the frame. A frame made of the
+// same copies as the one on screen is not drawn again.
 #include "KGraphic.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "KGraphicGL.h"
 
@@ -18,53 +27,235 @@ short toShort(float v) {
     return short(uint16_t(uint32_t(int32_t(v))));
 }
 
+// One copy's four corners (top-left, bottom-left, bottom-right, top-right on the screen)
+// and the texture coordinates that go with them.
+struct Quad {
+    GLint x[4], y[4];
+    GLfloat s[4], t[4];
+};
+
+// A run of copies of one texture with the same blending and colour: one draw call.
+struct Batch {
+    GLuint texture;
+    GLenum target;
+    bool blend;
+    bool opaque;  // blended, but nothing below can show through: drawn without blending
+    // Filtered linearly, but copied pixel for pixel: every screen pixel's centre falls on a
+    // texel's centre, where linear filtering gives that texel alone, so it is drawn with the
+    // cheaper nearest filter.
+    bool sharp;
+    GLenum source, dest;
+    GLfloat colour[4];
+    size_t first, count;  // vertices in the frame's arrays
+    bool sameState(const Batch &o) const {
+        return texture == o.texture && target == o.target && blend == o.blend && opaque == o.opaque &&
+               sharp == o.sharp &&
+               (!blend || (source == o.source && dest == o.dest)) &&
+               std::memcmp(colour, o.colour, sizeof colour) == 0;
+    }
+    bool operator==(const Batch &o) const { return sameState(o) && first == o.first && count == o.count; }
+};
+
+// The copies of one frame, in the order they were asked for.
+struct FrameBlits {
+    std::vector<Batch> batches;
+    std::vector<GLint> corners;      // x, y of every vertex
+    std::vector<GLfloat> texCoords;  // s, t of every vertex
+    bool operator==(const FrameBlits &o) const {
+        return batches == o.batches && corners == o.corners && texCoords == o.texCoords;
+    }
+    void clear() {
+        batches.clear();
+        corners.clear();
+        texCoords.clear();
+    }
+};
+
+FrameBlits frame;     // this frame so far
+FrameBlits shown;     // the frame on screen, when it was made of copies alone
+bool haveShown = false;
+bool frameTouched = false;  // something besides the copies reached this frame
+int framesSkipped = 0;
+
+// An unchanged frame is left on screen instead of being drawn again, but never for long,
+// so a window that was covered and uncovered is soon painted whole again.
+const int kMostFramesSkipped = 10;
+
+void currentColour(GLfloat colour[4]) {
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+}
+
+void setFilter(GLenum target, GLint filter) {
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+bool whole(float v) {
+    return v == std::floor(v) && std::fabs(v) < 32768;
+}
+
+void drawBatch(const Batch &b) {
+    // Callers may have changed the colour since (a shadow is drawn in black): the batch is
+    // drawn in its own and the caller's is put back.
+    GLfloat current[4];
+    currentColour(current);
+    const bool recolour = std::memcmp(current, b.colour, sizeof current) != 0;
+    if (recolour) glColor4fv(b.colour);
+    if (b.blend && !b.opaque) {
+        glEnable(GL_BLEND);
+        glBlendFunc(b.source, b.dest);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glDisable(b.target == GL_TEXTURE_2D ? GL_TEXTURE_RECTANGLE_EXT : GL_TEXTURE_2D);
+    glEnable(b.target);
+    glBindTexture(b.target, b.texture);
+    if (b.sharp) setFilter(b.target, GL_NEAREST);
+    glDrawArrays(GL_QUADS, GLint(b.first), GLsizei(b.count));
+    if (b.sharp) setFilter(b.target, GL_LINEAR);
+    if (recolour) glColor4fv(current);
+}
+
+// Whether the frame starts by covering the whole screen with an unblended copy: then
+// nothing drawn before it shows, and the same copies give the same picture again.
+bool coversTheScreen(const FrameBlits &f, short width, short height) {
+    if (f.batches.empty()) return false;
+    const Batch &b = f.batches.front();
+    if (b.blend && !b.opaque) return false;
+    const GLint *c = &f.corners[b.first * 2];
+    const GLint left = c[0], top = c[1], right = c[4], bottom = c[5];
+    return left <= 0 && right >= width && bottom <= 0 && top >= height;
+}
+
+void drawFrame(const FrameBlits &f) {
+    if (f.batches.empty()) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_INT, 0, f.corners.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, f.texCoords.data());
+    for (const Batch &b : f.batches) drawBatch(b);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    // The state reads as the last copy left it.
+    if (f.batches.back().opaque) glEnable(GL_BLEND);
+}
+
 }  // namespace
+
+void KGraphic::flushBlits() {
+    if (frame.batches.empty()) return;
+    drawFrame(frame);
+    // Part of the frame is drawn already: it will be shown, and its copies need not be kept.
+    frame.clear();
+    frameTouched = true;
+}
+
+void KGraphic::touchFrame() {
+    flushBlits();
+    frameTouched = true;
+}
+
+bool KGraphic::endFrame(bool mustShow) {
+    const bool same = !mustShow && !frameTouched && haveShown && framesSkipped < kMostFramesSkipped && frame == shown;
+    if (same) {
+        framesSkipped++;
+    } else {
+        const bool replayable = !frameTouched && coversTheScreen(frame, screenWidth, screenHeight);
+        drawFrame(frame);
+        framesSkipped = 0;
+        haveShown = replayable;
+        if (replayable) std::swap(shown, frame);
+    }
+    frame.clear();
+    frameTouched = false;
+    return !same;
+}
+
+static Quad makeQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2, bool flipX,
+                     bool flipY, bool normalised, float textureWidth, float textureHeight) {
+    Quad q;
+    const float l = flipX ? x2 : x1, r = flipX ? x1 : x2;
+    const float u = flipY ? y2 : y1, d = flipY ? y1 : y2;
+    const float s[4] = {l, l, r, r}, t[4] = {u, d, d, u};
+    const GLint x[4] = {left, left, left + w, left + w};
+    const GLint y[4] = {top, top - h, top - h, top};
+    for (int i = 0; i < 4; i++) {
+        q.s[i] = normalised ? s[i] / textureWidth : s[i];
+        q.t[i] = normalised ? t[i] / textureHeight : t[i];
+        q.x[i] = x[i];
+        q.y[i] = y[i];
+    }
+    return q;
+}
+
+bool KGraphic::drawsOpaque(float x1, float y1, float x2, float y2, float colourAlpha) const {
+    // Blending an opaque texel with these factors gives the texel itself. Filtering and
+    // sampling outside the picture could bring in transparent texels, so both are ruled out.
+    const bool inside = std::fmin(x1, x2) >= 0 && std::fmax(x1, x2) <= _width && std::fmin(y1, y2) >= 0 &&
+                        std::fmax(y1, y2) <= _height;
+    return _opaque && !_linear && colourAlpha == 1 && _blendSource == GL_SRC_ALPHA &&
+           _blendDest == GL_ONE_MINUS_SRC_ALPHA && inside;
+}
+
+void KGraphic::queueQuad(bool blend, short left, short top, short w, short h, float x1, float y1, float x2,
+                         float y2, bool flipX, bool flipY, const float colour[4]) {
+    const bool sharp = _linear && _plainView && whole(x1) && whole(y1) && whole(x2) && whole(y2);
+    Batch state{_textureName, _textureTarget, blend, blend && drawsOpaque(x1, y1, x2, y2, colour[3]), sharp,
+                _blendSource, _blendDest, {colour[0], colour[1], colour[2], colour[3]}, frame.corners.size() / 2, 0};
+    const bool extend = !frame.batches.empty() && frame.batches.back().sameState(state);
+    if (!extend) {
+        // The state is set as each copy would leave it, so it reads the same afterwards.
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(_blendSource, _blendDest);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        zum_glBindTexture();
+        frame.batches.push_back(state);
+    }
+    const Quad q = makeQuad(left, top, w, h, x1, y1, x2, y2, flipX, flipY, _textureTarget != GL_TEXTURE_RECTANGLE_EXT,
+                            _textureWidth, _textureHeight);
+    for (int i = 0; i < 4; i++) {
+        frame.corners.push_back(q.x[i]);
+        frame.corners.push_back(q.y[i]);
+        frame.texCoords.push_back(q.s[i]);
+        frame.texCoords.push_back(q.t[i]);
+    }
+    frame.batches.back().count += 4;
+}
 
 void KGraphic::drawQuad(short left, short top, short w, short h, float x1, float y1, float x2, float y2,
                         bool flipX, bool flipY) {
-    // Texture corners for the top-left, bottom-left, bottom-right and top-right vertex.
-    float s[4], t[4];
-    const float l = flipX ? x2 : x1, r = flipX ? x1 : x2;
-    const float u = flipY ? y2 : y1, d = flipY ? y1 : y2;
-    s[0] = l, t[0] = u;
-    s[1] = l, t[1] = d;
-    s[2] = r, t[2] = d;
-    s[3] = r, t[3] = u;
-    if (_textureTarget != GL_TEXTURE_RECTANGLE_EXT) {
-        for (int i = 0; i < 4; i++) {
-            s[i] /= _textureWidth;
-            t[i] /= _textureHeight;
-        }
-    }
-    const int x[4] = {left, left, left + w, left + w};
-    const int y[4] = {top, top - h, top - h, top};
+    const Quad q = makeQuad(left, top, w, h, x1, y1, x2, y2, flipX, flipY, _textureTarget != GL_TEXTURE_RECTANGLE_EXT,
+                            _textureWidth, _textureHeight);
     glBegin(GL_QUADS);
     for (int i = 0; i < 4; i++) {
-        glTexCoord2f(s[i], t[i]);
-        glVertex3i(x[i], y[i], 0);
+        glTexCoord2f(q.s[i], q.t[i]);
+        glVertex3i(q.x[i], q.y[i], 0);
     }
     glEnd();
 }
 
 void KGraphic::GenericBlit(float x1, float y1, float x2, float y2, short destX, short top, bool flipX, bool flipY) {
+    touchFrame();
     zum_glBindTexture();
     drawQuad(destX, top, toShort(x2 - x1), toShort(y2 - y1), x1, y1, x2, y2, flipX, flipY);
 }
 
 void KGraphic::blitRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX, bool flipY) {
-    glDisable(GL_BLEND);
-    glPushMatrix();
-    GenericBlit(x1, y1, x2, y2, destX, short(screenHeight - destY), flipX, flipY);
-    glPopMatrix();
+    GLfloat colour[4];
+    currentColour(colour);
+    queueQuad(false, destX, short(screenHeight - destY), toShort(x2 - x1), toShort(y2 - y1), x1, y1, x2, y2, flipX,
+              flipY, colour);
 }
 
 void KGraphic::blitAlphaRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX,
                              bool flipY) {
-    glEnable(GL_BLEND);
-    glBlendFunc(_blendSource, _blendDest);
-    glPushMatrix();
-    GenericBlit(x1, y1, x2, y2, destX, short(screenHeight - destY), flipX, flipY);
-    glPopMatrix();
+    GLfloat colour[4];
+    currentColour(colour);
+    queueQuad(true, destX, short(screenHeight - destY), toShort(x2 - x1), toShort(y2 - y1), x1, y1, x2, y2, flipX,
+              flipY, colour);
 }
 
 void KGraphic::blitAlphaRectFx(float x1, float y1, float x2, float y2, short destX, short destY, float angle,
@@ -73,24 +264,28 @@ void KGraphic::blitAlphaRectFx(float x1, float y1, float x2, float y2, short des
     const float w = x2 - x1, h = y2 - y1;
     const float halfWidth = w * 0.5f, halfHeight = h * 0.5f;
     const short top = short(screenHeight - destY);
-    const bool transformed = angle != 0 || zoom != 1;
 
-    glPushMatrix();
-    if (transformed) {
-        glTranslatef(float(destX) + halfWidth, float(top) - halfHeight, 0);
-        if (angle != 0) glRotatef(angle, 0, 0, 1);
-        if (zoom != 1) glScalef(zoom, zoom, 0);
+    if (angle == 0 && zoom == 1) {
+        // With full opacity the caller's colour stays, so a shadow can be drawn in black.
+        GLfloat colour[4] = {1, 1, 1, alpha};
+        if (alpha == 1) currentColour(colour);
+        queueQuad(true, destX, top, toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY, colour);
+        glColor4f(1, 1, 1, 1);
+        return;
     }
-    // With full opacity the caller's colour stays, so a shadow can be drawn in black.
+
+    // Turned or scaled copies go through the matrix, one at a time.
+    touchFrame();
+    glPushMatrix();
+    glTranslatef(float(destX) + halfWidth, float(top) - halfHeight, 0);
+    if (angle != 0) glRotatef(angle, 0, 0, 1);
+    if (zoom != 1) glScalef(zoom, zoom, 0);
     if (alpha != 1) glColor4f(1, 1, 1, alpha);
     glEnable(GL_BLEND);
     glBlendFunc(_blendSource, _blendDest);
     glPushMatrix();
     zum_glBindTexture();
-    if (transformed)
-        drawQuad(toShort(-halfWidth), toShort(halfHeight), toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY);
-    else
-        drawQuad(destX, top, toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY);
+    drawQuad(toShort(-halfWidth), toShort(halfHeight), toShort(w), toShort(h), x1, y1, x2, y2, flipX, flipY);
     glPopMatrix();
     glColor4f(1, 1, 1, 1);
     glPopMatrix();

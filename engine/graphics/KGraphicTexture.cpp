@@ -14,6 +14,7 @@ bool KGraphic::beginTexture(int width, int height) {
     int side = 4;
     while (side < width || side < height) side *= 2;
 
+    touchFrame();
     glLoadIdentity();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -49,7 +50,18 @@ void KGraphic::finishTexture(bool alpha, bool exact) {
                  GL_UNSIGNED_BYTE, _stagingPixels);
     glTexParameteri(_textureTarget, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(_textureTarget, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    setGraphicQuality(_graphicQuality);
+    applyFilter(_graphicQuality);
+
+    // Known now, so that blended copies of an opaque picture can skip the blending.
+    _opaque = true;
+    for (int y = 0; alpha && _opaque && y < int(_height); y++) {
+        const unsigned char *texel = _stagingPixels + size_t(4) * size_t(_textureWidth) * y;
+        for (int x = 0; x < int(_width); x++, texel += 4)
+            if (texel[3] != 255) {
+                _opaque = false;
+                break;
+            }
+    }
 
     delete[] _stagingPixels;
     _stagingPixels = nullptr;
@@ -58,7 +70,11 @@ void KGraphic::finishTexture(bool alpha, bool exact) {
 }
 
 void KGraphic::freePicture() {
+    // Even an empty picture may have bound texture 0 for a blit.
+    for (KGraphic *&bound : _boundPictures)
+        if (bound == this) bound = nullptr;
     if (_width <= 0) return;
+    touchFrame();
     videoMemory -= _videoBytes;
     _videoBytes = 0;
     GLuint name = _textureName;
@@ -68,6 +84,7 @@ void KGraphic::freePicture() {
     if (_oldBindedText == int32_t(name)) _oldBindedText = -1;
     _textureName = 0;
     _width = _height = 0;
+    _opaque = false;
 }
 
 void KGraphic::zum_glBindTexture() {
@@ -82,12 +99,12 @@ void KGraphic::bindTexture() {
     glEnable(_textureTarget);
     glBindTexture(_textureTarget, _textureName);
     _oldBindedText = int32_t(_textureName);
+    _boundPictures[_textureTarget == GL_TEXTURE_2D ? 0 : 1] = this;
 }
 
 void KGraphic::setTextureQuality(bool linear) {
+    touchFrame();
     zum_glBindTexture();
     // The same filters as the global setting, but the global setting itself stays.
-    const bool global = _graphicQuality;
-    setGraphicQuality(linear);
-    _graphicQuality = global;
+    applyFilter(linear);
 }

@@ -2,6 +2,8 @@
 // the world view every frame starts with, the global texture filter, and flat rectangles.
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "KGraphic.h"
 #include "KWindow.h"
 
@@ -29,7 +31,15 @@ void KGraphic::setClearColor(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);
 }
 
+KGraphic *KGraphic::_boundPictures[2] = {nullptr, nullptr};
+bool KGraphic::_plainView = false;
+
 void KGraphic::setWorldView(float x, float y, float angle, float zoom, bool clear) {
+    // The default view without clearing, as every frame starts, leaves the copies as they are.
+    if (clear || x != 0 || y != 0 || angle != 0 || zoom != 1)
+        touchFrame();
+    else
+        flushBlits();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, screenWidth, 0, screenHeight, -100, 100);
@@ -38,6 +48,7 @@ void KGraphic::setWorldView(float x, float y, float angle, float zoom, bool clea
     if (clear) glClear(GL_COLOR_BUFFER_BIT);
 
     // Turn and scale about the centre of the drawing area, then move by (x, y).
+    _plainView = angle == 0 && zoom == 1 && x == std::floor(x) && y == std::floor(y);
     float cx = static_cast<float>(screenWidth / 2);
     float cy = static_cast<float>(screenHeight / 2);
     glLoadIdentity();
@@ -54,7 +65,14 @@ void KGraphic::setDefaultWorldView() {
 }
 
 void KGraphic::setGraphicQuality(bool linear) {
+    touchFrame();
     _graphicQuality = linear;
+    applyFilter(linear);
+}
+
+void KGraphic::applyFilter(bool linear) {
+    for (KGraphic *bound : _boundPictures)
+        if (bound) bound->_linear = linear;
     GLfloat filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -65,6 +83,7 @@ void KGraphic::setGraphicQuality(bool linear) {
 void KGraphic::drawRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     float top1 = screenHeight - y1;
     float top2 = screenHeight - y2;
+    touchFrame();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_TEXTURE_RECTANGLE_EXT);
     if (a != 1.0f) {

@@ -154,12 +154,16 @@ static void restBetweenPumps() {
 }
 
 void KWindow::flipBackBuffer(bool waitForFocus) {
+    // A frame the same as the one on screen is neither drawn nor swapped; the pacing stays.
+    const bool show = KGraphic::endFrame(_gamma < 1.0f);
     applyPointerRule();
     hostMakeCurrent(_activeGLContext);
     if (_maxFrameTime != 0) hostSetSwapInterval(_activeGLContext, 1);
     uint32_t t0 = KMiscTools::getMilliseconds();
-    if (_gamma < 1.0f) doGammaAdjustment();
-    hostSwapBuffers(_activeGLContext);
+    if (show) {
+        if (_gamma < 1.0f) doGammaAdjustment();
+        hostSwapBuffers(_activeGLContext);
+    }
     processEvents();
 
     if (_maxFrameTime != 0) {

@@ -7,6 +7,8 @@
 #include "KWindow.h"
 
 void KWindow::toggleFullScreen(bool fullscreen) {
+    // What is drawn belongs to the context being left; the next frame is shown whole.
+    KGraphic::touchFrame();
     if (_fullscreen == fullscreen) return;
     _fullscreen = fullscreen;
     if (fullscreen) {
@@ -33,6 +35,7 @@ void KWindow::toggleFullScreen(bool fullscreen) {
 }
 
 bool KWindow::SwitchToResolution(short width, short height, short depth) {
+    KGraphic::touchFrame();
     fadeDisplayOut();
     _openGLContextFullScreen = SetupAGLFullScreen(hostMainDisplay(), &depth, &width, &height);
     if (!_openGLContextFullScreen) {

@@ -276,3 +276,30 @@ TEST_P(Blit, EveryBlitDrawsItsOwnPicture) {
     other.blitRect(0, 0, 16, 16, 500, 200, false, false);
     EXPECT_TRUE(near(frameAt(508, 208), kBlue, colourStep()));
 }
+
+// A linearly filtered picture copied pixel for pixel shows its texels exactly; copied from
+// between texels, or under a view shifted by half a pixel, it still blends neighbours.
+TEST_P(Blit, LinearPictureIsSmoothUnlessCopiedPixelForPixel) {
+    Picture source(4, 1, kBlack);
+    source.at(2, 0) = source.at(3, 0) = kWhite;
+    KGraphic &picture = loaded(source);
+    picture.setTextureQuality(true);
+    const struct Case {
+        const char *what;
+        float viewX, x1, x2;
+        int probeX;  // a screen pixel whose centre falls halfway between a black and a white texel, or on a texel
+        int red;     // expected
+    } cases[] = {
+        {"whole pixels: the white texel itself", 0, 0, 4, 102, 255},
+        {"whole pixels: the black texel itself", 0, 0, 4, 101, 0},
+        {"from between texels", 0, 1.5f, 3.5f, 100, 128},
+        {"under a half-pixel shift", 0.5f, 0, 4, 102, 128},
+    };
+    for (const Case &c : cases) {
+        clearFrame(kBlue);
+        KGraphic::setWorldView(c.viewX, 0, 0, 1, false);
+        picture.blitRect(c.x1, 0, c.x2, 1, 100, 100);
+        EXPECT_NEAR(frameAt(c.probeX, 100).r, c.red, 2 * colourStep()) << c.what;
+    }
+    KGraphic::setDefaultWorldView();
+}

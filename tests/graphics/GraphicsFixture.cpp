@@ -73,6 +73,7 @@ void GraphicsTest::clearFrame(Rgba c) {
 Picture GraphicsTest::readFrame(int x, int y, int w, int h) {
     Picture frame(w, h);
     std::vector<Rgba> rows(size_t(w) * h);
+    KGraphic::flushBlits();
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, KGraphic::screenHeight - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());

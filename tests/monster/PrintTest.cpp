@@ -324,6 +324,7 @@ TEST_F(Printing, ThePageShowsTheStageAloneUprightAndTheScreenComesBack) {
     // The screen is drawn again: the panel is back left of the stage, not the white page.
     surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
     printMonster();
+    KGraphic::flushBlits();
     uint8_t pixel[4] = {};
     glReadPixels(5, 240, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     EXPECT_FALSE(pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255);

@@ -47,6 +47,7 @@ protected:
         KGraphic::setWorldView(0, 0, 0, 1, true);
         KGraphic::setDefaultWorldView();
         draw();
+        KGraphic::flushBlits();
         glFinish();
         std::vector<uint8_t> bottomUp(640 * 480 * 4), topDown(640 * 480 * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
