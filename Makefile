@@ -8,7 +8,10 @@ JOBS       ?= $(shell nproc)
 XVFB        = xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX +render -noreset"
 TEST_ENV    = SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 
-.PHONY: all deps build run test sanitize tsan bench fuzz clean
+STRESS_KILLS ?= 1000
+SOAK_MINUTES ?= 30
+
+.PHONY: all deps build run test sanitize tsan bench fuzz stress soak clean
 
 all: build
 
@@ -34,6 +37,14 @@ sanitize:
 # The sound tests under ThreadSanitizer.
 tsan:
 	$(MAKE) test BUILD=build-tsan BUILD_TYPE=Debug CMAKE_ARGS=-DZIMZAM_SANITIZE=thread CTEST_ARGS="-L sound"
+
+# The real game killed STRESS_KILLS times while saving; every file must stay whole.
+stress: build
+	cd $(BUILD) && env $(TEST_ENV) ./tests/crash_stress $(STRESS_KILLS)
+
+# The real game played through every screen for SOAK_MINUTES, its memory and frames watched.
+soak: build
+	cd $(BUILD) && env $(TEST_ENV) ./tests/soak $(SOAK_MINUTES)
 
 bench: build
 	cd $(BUILD) && $(XVFB) env $(TEST_ENV) sh -c 'for b in bench/bench_*; do echo "== $$b"; ./$$b; done'

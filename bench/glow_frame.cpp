@@ -31,15 +31,6 @@ static double processMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-static double loadAverage() {
-    double load = 0;
-    if (FILE *f = fopen("/proc/loadavg", "r")) {
-        if (fscanf(f, "%lf", &load) != 1) load = 0;
-        fclose(f);
-    }
-    return load;
-}
-
 static void report(const char *what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     double sum = 0;
@@ -92,7 +83,7 @@ int main() {
         for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c + r) % kPegColours;
     pointerOverTheBoard();
 
-    double load = loadAverage();
+    double load = testsupport::loadAverage();
     printf("glow screen, pointer over the board, pacing off (target with 672 pegs: at most 1.5 ms):\n");
     bool measured = measureFrames(visit, "672 pegs");
     if (measured) {

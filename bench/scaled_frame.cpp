@@ -29,15 +29,6 @@ namespace {
 
 const int kDisplayWidth = 1920, kDisplayHeight = 1080;
 
-double loadAverage() {
-    double load = 0;
-    if (FILE *f = fopen("/proc/loadavg", "r")) {
-        if (fscanf(f, "%lf", &load) != 1) load = 0;
-        fclose(f);
-    }
-    return load;
-}
-
 double processMs() {
     timespec t;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -102,7 +93,7 @@ int main(int, char **argv) {
         for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c + r) % kPegColours;
     std::system("xdotool mousemove 960 540 >/dev/null 2>&1");
 
-    const double load = loadAverage();
+    const double load = testsupport::loadAverage();
     printf("scaled full screen on a %d x %d display, pacing off (target: at most 3 ms):\n", width, height);
     int frame = 0;
     measure("glow screen, 672 pegs", [&] {

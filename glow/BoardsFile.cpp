@@ -5,7 +5,7 @@
 
 #include "KMiscTools.h"
 #include "PegBoards.h"
-#include "ReplaceFile.h"
+#include "BackgroundSave.h"
 
 static_assert(sizeof(allGrids) == kBoardsFileSize, "one file integer per hole");
 
@@ -41,7 +41,8 @@ const char *boardsFilePath() {
     return KMiscTools::makeFilePath(name);
 }
 
-bool readBoards(const char *path) {
+bool readBoards(const char *path, bool *whole) {
+    if (whole) *whole = false;
     FILE *file = fopen(path, "rb");
     if (!file) return false;
     // The file is laid over the boards' own image, so a file that ends part-way through
@@ -51,19 +52,23 @@ bool readBoards(const char *path) {
     size_t got = fread(bytes, 1, kBoardsFileSize, file);
     fclose(file);
     if (got > 0) boardsFromBytes(bytes);
+    if (whole) *whole = got == kBoardsFileSize;
     return true;
 }
 
-bool writeBoards(const char *path) {
+bool writeBoards(const char *path, bool inBackground) {
     static uint8_t bytes[kBoardsFileSize];
     boardsToBytes(bytes);
-    return replaceFile(path, bytes, kBoardsFileSize);
+    return saveUserFile(path, bytes, kBoardsFileSize, inBackground);
 }
 
-void readBoardsFile() {
-    if (const char *path = boardsFilePath()) readBoards(path);
+bool readBoardsFile() {
+    bool whole = false;
+    if (const char *path = boardsFilePath()) readBoards(path, &whole);
+    return whole;
 }
 
-void writeBoardsFile() {
-    if (const char *path = boardsFilePath()) writeBoards(path);
+bool writeBoardsFile(bool inBackground) {
+    const char *path = boardsFilePath();
+    return path && writeBoards(path, inBackground);
 }

@@ -11,11 +11,14 @@ constexpr size_t kBoardsFileSize = 26880;
 const char *boardsFilePath();
 
 // Lays the file's bytes over the boards from the start. A short file fills only what it
-// holds; bytes beyond the boards are not read. False when the file cannot be opened.
-bool readBoards(const char *path);
-// Writes all ten boards, replacing the file whole. False when that failed.
-bool writeBoards(const char *path);
+// holds; bytes beyond the boards are not read. False when the file cannot be opened;
+// whole, when given, tells whether the file held all ten boards.
+bool readBoards(const char *path, bool *whole = nullptr);
+// Writes all ten boards, replacing the file whole, at once or on the writing thread
+// (BackgroundSave). False when that failed or the thread was busy.
+bool writeBoards(const char *path, bool inBackground = false);
 
-// The boards file of the user's home folder; skipped when there is none.
-void readBoardsFile();
-void writeBoardsFile();
+// The boards file of the user's home folder; skipped when there is none. Reading tells
+// whether the file held all ten boards; writing whether it was written (or handed over).
+bool readBoardsFile();
+bool writeBoardsFile(bool inBackground = false);

@@ -8,6 +8,7 @@
 #include "HoleUnderPointer.h"
 #include "KGraphic.h"
 #include "KInput.h"
+#include "KMiscTools.h"
 #include "KSound.h"
 #include "KWindow.h"
 #include "PegBoards.h"
@@ -63,13 +64,26 @@ static void previewAndPlant(TwinklaVisit &visit, short x, short y) {
     if (leftButtonDown(visit)) allGrids[currentGrid][r][c] = currentPen;
 }
 
+// The boards as the saver last saw them.
+static int32_t boardsSeen[kBoardCount][kBoardRows][kBoardColumns];
+
+static bool saveBoards(bool inBackground) { return writeBoardsFile(inBackground); }
+
+static void watchBoards(TwinklaVisit &visit, bool fileHoldsBoards) {
+    visit.saver.work = allGrids;
+    visit.saver.lastSeen = boardsSeen;
+    visit.saver.size = sizeof allGrids;
+    visit.saver.save = saveBoards;
+    watchWork(visit.saver, fileHoldsBoards, KMiscTools::getMilliseconds());
+}
+
 void enterTwinkla(TwinklaVisit &visit) {
     loadButtonsSheet(visit.pictures);
     currentGrid = 0;
     clearAllGrids();
     loadPenPictures(visit.pictures);
     currentPen = 4;
-    readBoardsFile();
+    watchBoards(visit, readBoardsFile());
     loadBackground(visit.pictures);
     visit.panels = GlidingPanels();
     visit.buttonHeldOnEntry = KInput::getLeftButtonState();
@@ -93,6 +107,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
     if (KInput::isPressed(K_KEY_ESCAPE)) return false;
     if (leftButtonDown(visit)) pickAcolor();
     currentGrid = boardChosenByKeys(currentGrid);
+    saveWhenStill(visit.saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
 
     flipScreen();
     return !KWindow::isQuit();
@@ -100,7 +115,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
 
 void leaveTwinkla(TwinklaVisit &visit) {
     playClick();
-    writeBoardsFile();
+    saveOnLeaving(visit.saver);
     freeGlowPictures(visit.pictures);
 }
 

@@ -4,9 +4,10 @@
 
 #include "GlidingPanels.h"
 #include "GlowPictures.h"
+#include "SaveWhenStill.h"
 
 // Runs the screen until Escape or until the window quits. The boards are read from the
-// boards file on the way in and written back on the way out.
+// boards file on the way in, saved while the child pauses, and written on the way out.
 void doTwinkla();
 
 // One visit, in the three steps doTwinkla takes (a benchmark drives the frames itself).
@@ -16,6 +17,7 @@ struct TwinklaVisit {
     // The press that opened the screen from the menu may still be held; it must not
     // plant a peg, so the button counts only after it has been up once.
     bool buttonHeldOnEntry = false;
+    WorkSaver saver;
 };
 void enterTwinkla(TwinklaVisit &visit);
 // Draws and handles one frame; false when the screen is to be left.

@@ -47,7 +47,8 @@ void readMonsterParts(const char *path) {
         p.y2 = partValue(reader, "e%dy2", i);
         p.dx = partValue(reader, "e%ddx", i);
         p.dy = partValue(reader, "e%ddy", i);
-        if (partValue(reader, "active%d", i) <= 0) p.id = -1;
+        // Listed but not shown: an inactive part, and a negative id (only -1 is used for it).
+        if (partValue(reader, "active%d", i) <= 0 || p.id < 0) p.id = -1;
     }
 
     monstreX1 = reader.getValue("MONSTER", "x1");

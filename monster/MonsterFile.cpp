@@ -6,7 +6,7 @@
 #include "BigEndian.h"
 #include "BuiltMonsters.h"
 #include "KMiscTools.h"
-#include "ReplaceFile.h"
+#include "BackgroundSave.h"
 
 static_assert(sizeof(allMonsters) == kMonsterFileSize, "the file is a plain image of the table");
 
@@ -52,21 +52,22 @@ static bool monsterFilePath(char *path, size_t pathSize) {
     return true;
 }
 
-void loadMonsters() {
+bool loadMonsters() {
     char path[260];
-    if (!monsterFilePath(path, sizeof path)) return;
+    if (!monsterFilePath(path, sizeof path)) return false;
     FILE *file = fopen(path, "rb");
-    if (!file) return;
+    if (!file) return false;
     static uint8_t image[kMonsterFileSize];
     size_t size = fread(image, 1, sizeof image, file);
     fclose(file);
     decodeMonsters(image, size);
+    return size == kMonsterFileSize;
 }
 
-void saveMonsters() {
+bool saveMonsters(bool inBackground) {
     char path[260];
-    if (!monsterFilePath(path, sizeof path)) return;
+    if (!monsterFilePath(path, sizeof path)) return false;
     static uint8_t image[kMonsterFileSize];
     encodeMonsters(image);
-    replaceFile(path, image, sizeof image);
+    return saveUserFile(path, image, sizeof image, inBackground);
 }

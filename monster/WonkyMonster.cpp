@@ -4,6 +4,7 @@
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
+#include "KMiscTools.h"
 #include "KWindow.h"
 #include "MonsterButtons.h"
 #include "MonsterCatalogue.h"
@@ -12,8 +13,34 @@
 #include "MonsterFile.h"
 #include "MonsterPieces.h"
 #include "GameGlobals.h"
+#include "SaveWhenStill.h"
 
 KGraphic *surf_back = nullptr;
+
+// The built monsters as the saver last saw them.
+static PlacedPart monstersSeen[kMonsterSlots][kMonsterEntries];
+
+// Every frame with the button up, the lowest free entry takes the pointer's position
+// (nothing is dropped there): that is not the child's work and is no reason to save.
+static bool builtMonstersDiffer(const void *seen, const void *work) {
+    const PlacedPart *a = static_cast<const PlacedPart *>(seen);
+    const PlacedPart *b = static_cast<const PlacedPart *>(work);
+    for (int i = 0; i < kMonsterSlots * kMonsterEntries; i++) {
+        if (!holdsPart(a[i]) && !holdsPart(b[i])) continue;
+        if (a[i].part != b[i].part || a[i].x != b[i].x || a[i].y != b[i].y) return true;
+    }
+    return false;
+}
+
+static WorkSaver monsterSaver() {
+    WorkSaver saver;
+    saver.work = allMonsters;
+    saver.lastSeen = monstersSeen;
+    saver.size = sizeof allMonsters;
+    saver.save = saveMonsters;
+    saver.differs = builtMonstersDiffer;
+    return saver;
+}
 
 void drawWonkyMonsterFrame(KGraphic *buttons) {
     KGraphic::setDefaultWorldView();
@@ -31,18 +58,20 @@ void doWonkyMonster() {
     surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
     KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
     buttons->setTextureQuality(true);
-    loadMonsters();
+    WorkSaver saver = monsterSaver();
+    watchWork(saver, loadMonsters(), KMiscTools::getMilliseconds());
     loadMonster(currentAlien);
 
     for (;;) {
         drawWonkyMonsterFrame(buttons);
         if (KInput::isPressed(K_KEY_ESCAPE)) break;
+        saveWhenStill(saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
         flipScreen();
         if (KWindow::isQuit()) break;
     }
 
     // A part still carried is lost: it left its entry when it was taken.
-    saveMonsters();
+    saveOnLeaving(saver);
     deleteAndClear(surf_back);
     deleteAndClear(buttons);
     deleteAndClear(surf_monster);

@@ -8,6 +8,6 @@ extern KGraphic *surf_back;  // the screen's background
 // One frame of the screen, drawn and served, up to the flip.
 void drawWonkyMonsterFrame(KGraphic *buttons);
 
-// Runs the screen until Escape or quit; the built monsters are read on entry and
-// written on every exit.
+// Runs the screen until Escape or quit; the built monsters are read on entry, saved
+// while the child pauses, and written on leaving when the file does not hold them.
 void doWonkyMonster();

@@ -12,6 +12,10 @@ GamePreferences preferences = {300, 280, 1, 0, {0, 0}, {0, 0, 0, 0}};
 
 namespace {
 
+// The bytes the file holds, when known: a save that would write the same bytes is skipped.
+uint8_t bytesOnDisk[kPreferencesSize];
+bool bytesOnDiskKnown = false;
+
 int32_t clampSlider(int32_t position) {
     if (position < kSliderLeft) return kSliderLeft;
     if (position > kSliderRight) return kSliderRight;
@@ -68,6 +72,7 @@ void doVolume() {
 }
 
 void loadPrefs() {
+    bytesOnDiskKnown = false;
     char path[260];
     if (preferencesFilePath(path, sizeof path)) {
         if (FILE *file = fopen(path, "rb")) {
@@ -75,10 +80,17 @@ void loadPrefs() {
             uint8_t bytes[kPreferencesSize];
             encodePreferences(preferences, bytes);
             size_t got = fread(bytes, 1, sizeof bytes, file);
+            // A longer file is rewritten as the record alone.
+            bytesOnDiskKnown = got == kPreferencesSize && fgetc(file) == EOF;
             fclose(file);
             if (got > 0) decodePreferences(bytes, preferences);
+            if (bytesOnDiskKnown) memcpy(bytesOnDisk, bytes, sizeof bytes);
         }
     }
+    // The game and the options screen know a flag only as 0 or 1; any other byte means
+    // on and is written back as 1.
+    if (preferences.fullScreen != 0) preferences.fullScreen = 1;
+    if (preferences.printEnabled != 0) preferences.printEnabled = 1;
     doVolume();
 }
 
@@ -87,6 +99,9 @@ void savePrefs() {
     if (!preferencesFilePath(path, sizeof path)) return;
     uint8_t bytes[kPreferencesSize];
     encodePreferences(preferences, bytes);
-    // A file that cannot be written loses the settings quietly; the game is ending anyway.
-    replaceFile(path, bytes, sizeof bytes);
+    if (bytesOnDiskKnown && memcmp(bytes, bytesOnDisk, sizeof bytes) == 0) return;
+    // A file that cannot be written loses the settings quietly; the next save tries again.
+    if (!replaceFile(path, bytes, sizeof bytes)) return;
+    memcpy(bytesOnDisk, bytes, sizeof bytes);
+    bytesOnDiskKnown = true;
 }

@@ -25,9 +25,11 @@ constexpr int32_t kSliderRight = 340;
 
 extern GamePreferences preferences;
 
-// Reads the file if there is one (a short file replaces only the bytes it holds), then doVolume().
+// Reads the file if there is one (a short file replaces only the bytes it holds), turns
+// any non-zero flag into 1, then doVolume().
 void loadPrefs();
-// Writes the file through a temporary file and a rename, so a crash never leaves it torn.
+// Writes the file through a temporary file and a rename, so a crash never leaves it torn;
+// skipped when the file already holds these very bytes.
 void savePrefs();
 // Keeps both notes between 120 and 340 and hands their levels to the sound engine.
 void doVolume();

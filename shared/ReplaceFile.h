@@ -1,5 +1,6 @@
-// Writing a user file so that a crash or a full disk never leaves it torn: the bytes go
-// to a temporary file in the same folder, which is then renamed over the old file.
+// Writing a user file so that a crash, a killed game or a power cut never leaves it torn:
+// the bytes go to a temporary file in the same folder, are flushed to the disk, and the
+// temporary file is renamed over the old one; then the folder itself is flushed.
 #pragma once
 
 #include <cstddef>

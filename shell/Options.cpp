@@ -33,7 +33,7 @@ void drawOptions() {
     float noteWidth = surf_volume->getWidth(), noteHeight = surf_volume->getHeight();
     surf_volume->blitAlphaRect(0, 0, noteWidth, noteHeight, static_cast<short>(preferences.soundSlider), kSoundNoteTop, false, false);
     surf_volume->blitAlphaRect(0, 0, noteWidth, noteHeight, static_cast<short>(preferences.musicSlider), kMusicNoteTop, false, false);
-    // Only a flag of exactly 1 shows its mark: an odd byte from the file draws none.
+    // The flags are 0 or 1 once the file is read (loadPrefs).
     float markWidth = surf_cross->getWidth();
     if (preferences.fullScreen == 1)
         surf_cross->blitRect(0, 0, markWidth, kFullScreenMarkRows, kMarkLeft, kFullScreenMarkTop, false, false);
@@ -122,6 +122,8 @@ int doOptions() {
     }
     playClick();
     freeOptions();
+    // Kept at once, so a game that is killed later still has them.
+    savePrefs();
     // The click that left must not fall through to a menu button.
     waitForButtonRelease();
     return 0;

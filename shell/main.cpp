@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "GamepadChoice.h"
 #include "KMiscTools.h"
 #include "MainLoop.h"
 #include "Preferences.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv) {
         readDlgPreferences();
     else if (!ShowWelcomeDialog())
         return 0;
+    applyGamepadChoice(dlgPreferences, commandLine.gamepad);
 
     openGameWindow();
     doSplash();

@@ -231,6 +231,17 @@ bool hostFullScreenPointer(int screenX, int screenY, int *x, int *y) {
     return true;
 }
 
+bool hostFullScreenScreenPoint(int x, int y, int *screenX, int *screenY) {
+    if (!shownContext) return false;
+    const HostScaledPicture &p = shownContext->picture;
+    if (p.width <= 0 || p.height <= 0) return false;
+    int sx = 0, sy = 0;
+    SDL_GetWindowPosition(shownContext->home->sdl, &sx, &sy);
+    *screenX = sx + p.onDisplay.x + static_cast<int>(std::floor((x + 0.5) * p.onDisplay.w / p.width));
+    *screenY = sy + p.onDisplay.y + static_cast<int>(std::floor((y + 0.5) * p.onDisplay.h / p.height));
+    return true;
+}
+
 void hostSetDisplayModesForTest(const HostDisplayMode *modes, int count) {
     useTestModes = count >= 0;
     testModes.assign(modes, modes + (count > 0 ? count : 0));

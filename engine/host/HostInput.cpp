@@ -38,6 +38,16 @@ void hostPointerPosition(HostWindow *window, int *x, int *y) {
     *y = gy - oy;
 }
 
+void hostWarpPointer(HostWindow *window, int x, int y) {
+    int sx = 0, sy = 0;
+    if (!hostFullScreenScreenPoint(x, y, &sx, &sy)) {
+        if (window) hostWindowOrigin(window, &sx, &sy);
+        sx += x;
+        sy += y;
+    }
+    SDL_WarpMouseGlobal(sx, sy);
+}
+
 bool hostLeftButtonDown() {
     readNews();
     return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;

@@ -11,6 +11,10 @@ struct HostWindow;
 // window). Not clamped: outside the picture the values are negative or too large.
 void hostPointerPosition(HostWindow *window, int *x, int *y);
 
+// Moves the system pointer onto pixel (x, y) of the game's picture (full screen or window,
+// as hostPointerPosition reads it), so that the next readings there answer (x, y).
+void hostWarpPointer(HostWindow *window, int x, int y);
+
 // True while the primary mouse button is down.
 bool hostLeftButtonDown();
 

@@ -1,7 +1,6 @@
 #include "KGamepad.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "HostJoystick.h"
@@ -10,14 +9,6 @@
 
 GamepadSlot gamepadSlots[2];
 int32_t gGamepadSlot = 0;
-
-// The input-device service itself failing leaves the program without a safe way on.
-[[noreturn]] static void fatalExit(const char *text, int32_t code, const char *reason) {
-    fprintf(stderr, "%s - %d(%x,%d)\n", text, code, static_cast<unsigned>(code), code & 0xFFFFFF);
-    if (reason && *reason) fprintf(stderr, "(%s)\n", reason);
-    fflush(stderr);
-    exit(71);
-}
 
 static void fillSlot(GamepadSlot &slot, const HostJoystickInfo &info) {
     // A third or later device reuses slot 1 from a clean state, so the button list
@@ -35,7 +26,14 @@ static void fillSlot(GamepadSlot &slot, const HostJoystickInfo &info) {
 int findGamepads() {
     noprintf("Find Gamepads\n");
     char reason[256] = "";
-    if (!hostJoystickStart(reason, sizeof reason)) fatalExit("Couldn't create a master I/O Kit  Port.", -1, reason);
+    if (!hostJoystickStart(reason, sizeof reason)) {
+        // Gamepads are an extra; the mouse still plays the whole game.
+        fprintf(stderr, "Zimzam cannot use gamepads: the joystick service did not start (%s). Play on with the mouse.\n",
+                reason);
+        fflush(stderr);
+        return -1;
+    }
+    hostJoystickRefresh();
     int count = hostJoystickCount();
     if (count <= 0) {
         noprintf("No devices found!\n");
@@ -45,7 +43,7 @@ int findGamepads() {
     gGamepadSlot = 0;
     for (int i = 0; i < count; i++) {
         HostJoystickInfo info;
-        if (!hostJoystickOpen(i, &info)) continue;  // a device we may not open is skipped
+        if (!hostJoystickDescribe(i, &info)) continue;
         fillSlot(gamepadSlots[gGamepadSlot], info);
         if (gGamepadSlot < 1) gGamepadSlot++;
     }
@@ -57,6 +55,7 @@ void KInput::initHID() {
     for (GamepadSlot &slot : gamepadSlots) {
         snprintf(slot.gProduct, sizeof slot.gProduct, "%s", "None Found");
         slot.gButtonCount = 0;
+        slot.opened = false;
     }
     noprintf("THis is in the HID init code \n");
     findGamepads();

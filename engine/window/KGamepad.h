@@ -1,5 +1,6 @@
-// Gamepad discovery: every joystick-class device is opened when input starts, and what
-// was found is kept in two slots. Nothing in the game reads gamepads.
+// Gamepad discovery: every joystick-class device is opened, and the first two found are
+// described in two slots. The slots follow the devices as they are plugged in and pulled
+// out during play; what the gamepads do is in KInput.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,6 @@ extern GamepadSlot gamepadSlots[2];
 // The slot the next opened device uses: 0 for the first, 1 for every later one.
 extern int32_t gGamepadSlot;
 
-// Opens every joystick; -1 when there are none, 0 otherwise.
+// Opens every joystick; -1 when there are none or the joystick service cannot start
+// (then the game plays on with the mouse), 0 otherwise.
 int findGamepads();

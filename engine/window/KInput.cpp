@@ -1,16 +1,22 @@
 // Polled pointer, mouse button and keys, and the system pointer's visibility.
 #include "KInput.h"
 
+#include <algorithm>
+
+#include "GamepadPointer.h"
 #include "HostInput.h"
 
 bool KInput::_cursorVisibility = true;
 int32_t KInput::_cursorVis = 0;
 HostWindow *KInput::_hwnd = nullptr;
 bool KInput::joystick[2] = {false, false};
+bool KInput::_gamepadPointer = false;
+int32_t KInput::_gamepadSpeed = 1;
 
 void KInput::initInput(HostWindow *window) {
     _cursorVis = 0;
     _hwnd = window;
+    resetGamepadPointer();
     initHID();
     joystick[0] = false;
     joystick[1] = false;
@@ -18,18 +24,23 @@ void KInput::initInput(HostWindow *window) {
 
 short KInput::getMouseX() {
     int x = 0, y = 0;
-    hostPointerPosition(_hwnd, &x, &y);
+    pointerPosition(_hwnd, &x, &y);
     return static_cast<short>(x);
 }
 
 short KInput::getMouseY() {
     int x = 0, y = 0;
-    hostPointerPosition(_hwnd, &x, &y);
+    pointerPosition(_hwnd, &x, &y);
     return static_cast<short>(y);
 }
 
 bool KInput::getLeftButtonState() {
-    return hostLeftButtonDown();
+    return pointerButtonDown(_hwnd);
+}
+
+void KInput::setGamepadPointer(bool enabled, int speedLevel) {
+    _gamepadPointer = enabled;
+    _gamepadSpeed = std::clamp(speedLevel, 1, 5);
 }
 
 // The counter keeps the host's hide level at most one deep, however often these are called.
@@ -51,5 +62,6 @@ void KInput::hidePointer() {
 
 bool KInput::isPressed(EKeyboardLayout key) {
     if (key < 0 || key >= 93) return false;
+    if (key == K_KEY_ESCAPE && gamepadEscapeHeld()) return true;
     return hostKeyDown(KeyboardLayout[key].virtualKeyCode);
 }

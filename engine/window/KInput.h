@@ -1,5 +1,9 @@
 // Polled input: the pointer, the mouse button, the keyboard, the system pointer's
-// visibility, and gamepad discovery. All members are class-wide.
+// visibility, and the gamepads. All members are class-wide.
+//
+// A gamepad can stand in for the mouse: its left stick or direction pad moves the pointer,
+// its A button is the left mouse button and its B button is Escape. The pointer and the
+// button then come from whichever of mouse and gamepad moved or pressed last.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +51,14 @@ public:
     static void initHID();
     static void closeHID();
 
+    // Turns the gamepad pointer on or off; off, gamepads do nothing. Speed level 1 (the
+    // slowest) to 5; other values are brought into that range.
+    static void setGamepadPointer(bool enabled, int speedLevel);
+
     static bool _cursorVisibility;
     static int32_t _cursorVis;
     static HostWindow *_hwnd;
     static bool joystick[2];
+    static bool _gamepadPointer;
+    static int32_t _gamepadSpeed;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "FrameLog.h"
 #include "HostClock.h"
 #include "HostEvents.h"
 #include "HostFullScreen.h"
@@ -204,6 +205,7 @@ static bool isQuitKeyEvent(const EventRecord &event) {
 }
 
 void KWindow::processEvents() {
+    noteEventPump();
     if (quitKeysHeld()) _quit = true;
     EventRecord event;
     if (!hostNextEvent(&event)) return;

@@ -268,5 +268,6 @@ TEST(GlowScreenNextRun, FindsTheSavedBoardsAndKeepsValuesItDoesNotUnderstand) {
 
     game.key("Escape");
     ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp"));
-    EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")), saved.bytes());
+    std::vector<uint8_t> file = readBytes(game.homeFile("twinkla.dat"));
+    EXPECT_EQ(file, saved.bytes()) << testsupport::firstDifference(file, saved.bytes());
 }

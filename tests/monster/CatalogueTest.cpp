@@ -108,7 +108,7 @@ TEST(MonsterParts, InactiveAndNegativePartsAreReadButNeverPresent) {
                        activePart(5);
     readMonsterParts(writeIni(dir, "m.ini", text).c_str());
     EXPECT_EQ(allParts[2].id, -1);  // active 0
-    EXPECT_EQ(allParts[3].id, -5);  // negative id: reading goes on past it
+    EXPECT_EQ(allParts[3].id, -1);  // negative id: reading goes on past it, kept as inactive
     EXPECT_EQ(allParts[4].id, -1);  // active key missing
     EXPECT_EQ(allParts[4].x1, 40);  // its rectangle and panel place are still read
     EXPECT_EQ(allParts[4].dy, 80);

@@ -85,13 +85,75 @@ TEST_F(PreferencesFile, OutOfRangeNotesAreClampedAndWrittenBackClamped) {
     EXPECT_EQ(readBytes(file()), preferenceBytes(120, 340, 0, 1));
 }
 
-TEST_F(PreferencesFile, ReservedAndOddBytesComeBackUnchanged) {
+TEST_F(PreferencesFile, ReservedBytesComeBackUnchangedAndOddFlagsAsOne) {
     const uint8_t reserved[6] = {0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x80};
-    std::vector<uint8_t> original = preferenceBytes(200, 150, 2, 5, reserved);
-    writeBytes(file(), original);
+    writeBytes(file(), preferenceBytes(200, 150, 2, 5, reserved));
     loadPrefs();
     savePrefs();
-    EXPECT_EQ(readBytes(file()), original);
+    EXPECT_EQ(readBytes(file()), preferenceBytes(200, 150, 1, 1, reserved));
+}
+
+// A flag byte other than 0 or 1 once opened the game full screen while the options
+// screen showed a window: any non-zero flag is on, and the file is mended.
+TEST_F(PreferencesFile, AnyNonZeroFlagIsOnAndWrittenBackAsOne) {
+    struct Case {
+        uint8_t fullScreen, printEnabled;
+        uint8_t wantFullScreen, wantPrint;
+    } cases[] = {{2, 0, 1, 0}, {0, 2, 0, 1}, {255, 128, 1, 1}, {0, 0, 0, 0}, {1, 1, 1, 1}};
+    for (const Case &c : cases) {
+        writeBytes(file(), preferenceBytes(200, 150, c.fullScreen, c.printEnabled));
+        loadPrefs();
+        EXPECT_EQ(preferences.fullScreen, c.wantFullScreen) << int(c.fullScreen);
+        EXPECT_EQ(preferences.printEnabled, c.wantPrint) << int(c.printEnabled);
+        savePrefs();
+        EXPECT_EQ(readBytes(file()), preferenceBytes(200, 150, c.wantFullScreen, c.wantPrint)) << int(c.fullScreen);
+    }
+}
+
+namespace {
+
+ino_t inodeOf(const std::string &path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_ino;
+}
+
+}  // namespace
+
+// Every save replaces the file by a rename, so an unchanged inode means nothing was written.
+TEST_F(PreferencesFile, NothingIsWrittenWhenNothingChanged) {
+    writeBytes(file(), preferenceBytes(200, 150, 0, 1));
+    loadPrefs();
+    ino_t before = inodeOf(file());
+    savePrefs();
+    EXPECT_EQ(inodeOf(file()), before);
+
+    preferences.musicSlider = 151;
+    savePrefs();
+    ino_t changed = inodeOf(file());
+    EXPECT_NE(changed, before);
+    EXPECT_EQ(readBytes(file()), preferenceBytes(200, 151, 0, 1));
+    savePrefs();
+    EXPECT_EQ(inodeOf(file()), changed) << "the same bytes were written again";
+}
+
+// Only the bytes known to be on the disk are skipped: a record a short, long or
+// missing file stood for is written whole.
+TEST_F(PreferencesFile, AFileThatIsNotExactlyTheRecordIsRewrittenEvenUnchanged) {
+    std::vector<uint8_t> longer = preferenceBytes(200, 150, 0, 1);
+    longer.push_back(0);
+    for (const std::vector<uint8_t> &bytes : {std::vector<uint8_t>{}, longer, std::vector<uint8_t>(1 << 20, 0)}) {
+        writeBytes(file(), bytes);
+        loadPrefs();
+        uint8_t want[16];
+        encodePreferences(preferences, want);
+        savePrefs();
+        EXPECT_EQ(readBytes(file()), std::vector<uint8_t>(want, want + 16)) << bytes.size() << " bytes";
+    }
+    std::filesystem::remove(file());
+    loadPrefs();
+    savePrefs();
+    EXPECT_EQ(readBytes(file()).size(), 16u);
 }
 
 TEST_F(PreferencesFile, ShortFileReplacesOnlyTheBytesItHolds) {

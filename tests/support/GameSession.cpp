@@ -111,6 +111,9 @@ void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
 GameSession::GameSession(const GameOptions &options)
     : server_(options.screenWidth, options.screenHeight, options.windowManager, home_.file(".xvfb.log")),
       display_(server_.display()) {
+    // The game's windows may go at any moment (it quits, or a test kills it) between the
+    // harness finding one and speaking to it; Xlib's default answer would end the test.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     for (const auto &file : options.homeFiles) {
         std::filesystem::path path = home_.file(file.first);
@@ -127,7 +130,8 @@ GameSession::~GameSession() {
 void GameSession::startGame(const GameOptions &options) {
     std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_};
     env.insert(env.end(), options.environment.begin(), options.environment.end());
-    std::vector<std::string> args = {std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam"};
+    std::string package = options.package.empty() ? std::string(ZIMZAM_PACKAGE_DIR) : options.package;
+    std::vector<std::string> args = {package + "/zimzam"};
     // Straight into the game unless the test is about the welcome window.
     if (options.play) args.push_back("--play");
     args.insert(args.end(), options.arguments.begin(), options.arguments.end());
@@ -273,6 +277,16 @@ void GameSession::moveTo(int x, int y) {
     tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
 }
 
+void GameSession::moveQuickly(const GameArea &where, int x, int y) {
+    int sx, sy;
+    where.toScreen(x, y, sx, sy);
+    Display *display = XOpenDisplay(display_.c_str());
+    if (!display) return;
+    XTestFakeMotionEvent(display, -1, sx, sy, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 void GameSession::press() { tool({"xdotool", "mousedown", "1"}); }
 void GameSession::release() { tool({"xdotool", "mouseup", "1"}); }
 
@@ -408,6 +422,62 @@ void GameSession::closeWindow() {
     XSendEvent(x, window, False, NoEventMask, &event);
     XFlush(x);
     XCloseDisplay(x);
+}
+
+namespace {
+
+// A window showing on the X server that is not titled "Zimzam", or 0.
+Window otherWindowShowing(Display *x) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; i++) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        char *name = nullptr;
+        bool game = XFetchName(x, children[i], &name) && name && std::string(name) == "Zimzam";
+        if (name) XFree(name);
+        if (!game) found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+bool GameSession::answerMessageBox(int timeoutMs) {
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return false;
+    Window box = 0;
+    waitUntil([&] { return (box = otherWindowShowing(x)) != 0; }, timeoutMs);
+    if (box) {
+        // No window manager gives it the keyboard: the test does, then presses Return.
+        XSetInputFocus(x, box, RevertToParent, CurrentTime);
+        KeyCode enter = XKeysymToKeycode(x, XStringToKeysym("Return"));
+        XTestFakeKeyEvent(x, enter, True, CurrentTime);
+        XTestFakeKeyEvent(x, enter, False, CurrentTime);
+        XSync(x, False);
+    }
+    bool answered = box && waitUntil([&] { return otherWindowShowing(x) == 0; }, 10000);
+    XCloseDisplay(x);
+    // Back to the game's window, which takes the keyboard again.
+    window_.clear();
+    return answered && waitForWindow();
+}
+
+void GameSession::killGame() {
+    if (pid_ > 0 && exitStatus_ == -2) {
+        kill(-pid_, SIGKILL);
+        exitStatus_ = waitChild(pid_, 10000);
+    }
+}
+
+void GameSession::startAgain(const GameOptions &options) {
+    killGame();
+    exitStatus_ = -2;
+    window_.clear();
+    startGame(options);
 }
 
 void GameSession::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

@@ -33,6 +33,8 @@ struct GameOptions {
     int screenHeight = 1024;
     // Extra NAME=value settings for the game's environment (for example SDL's audio driver).
     std::vector<std::string> environment;
+    // The package folder to run the game from; empty for the one the build made.
+    std::string package;
     // Start with --play, past the welcome window; false for tests of that window.
     bool play = true;
     // Further command-line arguments.
@@ -111,6 +113,9 @@ public:
     void click(int x, int y);
     // Presses at from, moves there in steps with the button held, releases at to.
     void drag(int fromX, int fromY, int toX, int toY, int steps = 8);
+    // A quick move for long strokes, straight through the X server: the caller measures
+    // the game's area once (area()) instead of at every step.
+    void moveQuickly(const GameArea &where, int x, int y);
     // X key names: "Shift_L", "w", "Escape", "F1". Each is one physical key, nothing added.
     void keyDown(const std::string &key);
     void keyUp(const std::string &key);
@@ -138,8 +143,15 @@ public:
     bool running();
     // Waits for the game to end; its exit status (-1 for a signal), or -2 on time-out.
     int waitForExit(int timeoutMs = 15000);
+    // Answers a message box the game shows (any window of its X server but the game's
+    // own) with its default button, as a parent would. False when none showed in time.
+    bool answerMessageBox(int timeoutMs = 20000);
     // Asks the game to close through its window's close request.
     void closeWindow();
+    // Ends the game at once with SIGKILL, as a crash or a killed session would, and reaps it.
+    void killGame();
+    // Starts the game again on the same X server and home folder (the files stay as they are).
+    void startAgain(const GameOptions &options = GameOptions());
 
     static void sleepMs(int ms);
 

@@ -48,4 +48,21 @@ bool fileExists(const std::string &path) {
     return std::filesystem::exists(path);
 }
 
+double loadAverage() {
+    double load = 0;
+    if (FILE *f = fopen("/proc/loadavg", "r")) {
+        if (fscanf(f, "%lf", &load) != 1) load = 0;
+        fclose(f);
+    }
+    return load;
+}
+
+std::string firstDifference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+    if (i == a.size() && i == b.size()) return "same";
+    return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + " and " +
+           std::to_string(b.size()) + " bytes";
+}
+
 }  // namespace testsupport

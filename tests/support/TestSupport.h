@@ -41,5 +41,9 @@ private:
 std::vector<uint8_t> readBytes(const std::string &path);
 void writeBytes(const std::string &path, const std::vector<uint8_t> &bytes);
 bool fileExists(const std::string &path);
+// The machine's one-minute load average, for benchmark and soak reports.
+double loadAverage();
+// Where two files' bytes first differ, for failure messages: "same", or the offset and sizes.
+std::string firstDifference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b);
 
 }  // namespace testsupport
