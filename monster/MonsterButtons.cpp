@@ -10,6 +10,7 @@
 #include "KWindow.h"
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
+#include "MonsterPrint.h"
 #include "Preferences.h"
 #include "GameGlobals.h"
 
@@ -77,6 +78,7 @@ void doButtons(KGraphic *buttons) {
             if (down) {
                 playClick();
                 waitForButtonRelease();
+                printMonster();
             }
         } else {
             drawPlain(buttons, kPrint, 286, printY);

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,8 +30,12 @@ bool hostStartGtk() {
     static int started = -1;
     if (started < 0) {
         // The game reads its INI files with the C locale's decimal point: GTK must not
-        // switch the whole program to the user's locale.
+        // switch the whole program to the user's locale. Its dialogs only need the user's
+        // language, and the print dialogs the user's paper and units.
         gtk_disable_setlocale();
+        setlocale(LC_MESSAGES, "");
+        setlocale(LC_PAPER, "");
+        setlocale(LC_MEASUREMENT, "");
         g_set_prgname("zimzam");
         started = gtk_init_check(nullptr, nullptr) ? 1 : 0;
     }

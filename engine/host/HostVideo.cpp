@@ -153,6 +153,16 @@ void hostWindowOrigin(HostWindow *window, int *x, int *y) {
     SDL_GetWindowPosition(window->sdl, x, y);
 }
 
+unsigned long hostX11WindowId(HostWindow *window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window->sdl, &info)) return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) return static_cast<unsigned long>(info.info.x11.window);
+#endif
+    return 0;
+}
+
 static SDL_Window *drawingWindow(HostGLContext *context) {
     return (context->drawable ? context->drawable : context->home)->sdl;
 }

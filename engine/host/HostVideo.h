@@ -33,6 +33,9 @@ void hostRestoreWindow(HostWindow *window);
 bool hostWindowHighlighted(HostWindow *window);
 // Screen position of the top-left pixel of the window's content area.
 void hostWindowOrigin(HostWindow *window, int *x, int *y);
+// The window's X11 id, for keeping the desktop's dialogs above it; 0 when it is not an
+// X11 window.
+unsigned long hostX11WindowId(HostWindow *window);
 
 // A context that draws into the window, sharing textures and other objects with
 // shareWith (may be null). Null when the window's pixel format allows no context.

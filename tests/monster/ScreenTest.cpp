@@ -20,6 +20,7 @@
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
 #include "MonsterPieces.h"
+#include "MonsterWindow.h"
 #include "GameGlobals.h"
 
 namespace {
@@ -30,29 +31,13 @@ struct Box {
     bool empty() const { return right <= left; }
 };
 
-class MonsterScreen : public ::testing::Test {
+class MonsterScreen : public MonsterWindowTest {
 protected:
     void SetUp() override {
-        // The test program is not the game: point the paths at the game's package.
-        snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
-        snprintf(KMiscTools::currentFilePath, sizeof KMiscTools::currentFilePath, "%s/..", ZIMZAM_PACKAGE_DIR);
-        KMiscTools::setFileSource(true);
-        gameWindow = new KWindow();
-        ASSERT_TRUE(KWindow::createGameWindow(640, 480, 16, true, "Zimzam"));
-        testsupport::keepGraphicsDriverLoaded();
-        KWindow::_maxFrameTime = 0;
-        resetMonsters();
-        currentAlien = 1;
-        loadMonster(currentAlien);
+        ASSERT_NO_FATAL_FAILURE(MonsterWindowTest::SetUp());
         for (int i = 1; i < kPartRecords; i++)
             if (allParts[i].id > 0) active.push_back(i);
         ASSERT_FALSE(active.empty());
-    }
-
-    void TearDown() override {
-        deleteAndClear(surf_monster);
-        deleteAndClear(surf_cloud);
-        deleteAndClear(gameWindow);
     }
 
     // Draws `draw` on black and reads the frame back, top row first.

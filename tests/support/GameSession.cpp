@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -118,6 +119,11 @@ GameSession::GameSession(const GameOptions &options)
     // harness finding one and speaking to it; Xlib's default answer would end the test.
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
+    for (const auto &file : options.homeFiles) {
+        std::filesystem::path path = home_.file(file.first);
+        std::filesystem::create_directories(path.parent_path());
+        writeBytes(path.string(), std::vector<uint8_t>(file.second.begin(), file.second.end()));
+    }
     startGame(options);
 }
 
@@ -198,11 +204,16 @@ bool GameSession::findWindow() {
     return true;
 }
 
+std::string GameSession::visibleWindow(const std::string &title) {
+    std::string found;
+    if (!tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &found, 2000)) return "";
+    return found.substr(0, found.find('\n'));
+}
+
 std::string GameSession::waitForWindowTitled(const std::string &title, int timeoutMs) {
     std::string found;
-    waitUntil([&] { return tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &found, 2000) && !found.empty(); },
-              timeoutMs);
-    return found.substr(0, found.find('\n'));
+    waitUntil([&] { return !(found = visibleWindow(title)).empty(); }, timeoutMs);
+    return found;
 }
 
 bool GameSession::xdotool(const std::vector<std::string> &args, std::string *output) {
@@ -213,6 +224,23 @@ bool GameSession::xdotool(const std::vector<std::string> &args, std::string *out
 
 bool GameSession::waitForWindow(int timeoutMs) {
     return waitUntil([this] { return findWindow(); }, timeoutMs);
+}
+
+bool GameSession::windowShowing(const std::string &title) {
+    return !visibleWindow(title).empty();
+}
+
+bool GameSession::pointerShowing() {
+    Display *x = XOpenDisplay(display_.c_str());
+    if (!x) return false;
+    bool visible = false;
+    if (XFixesCursorImage *image = XFixesGetCursorImage(x)) {
+        for (int i = 0; i < image->width * image->height && !visible; i++)
+            visible = (image->pixels[i] >> 24) != 0;
+        XFree(image);
+    }
+    XCloseDisplay(x);
+    return visible;
 }
 
 std::string GameSession::windowTitle() {
@@ -242,6 +270,18 @@ GameArea GameSession::area() {
     GameArea a;
     a.windowWidth = v["WIDTH"];
     a.windowHeight = v["HEIGHT"];
+    // Under a window manager the window sits inside a frame, whose offset xdotool counts
+    // twice; the server itself says where the content is.
+    Display *x = window_.empty() ? nullptr : XOpenDisplay(display_.c_str());
+    if (x) {
+        Window child;
+        int rootX = 0, rootY = 0;
+        if (XTranslateCoordinates(x, strtoul(window_.c_str(), nullptr, 10), DefaultRootWindow(x), 0, 0, &rootX, &rootY, &child)) {
+            v["X"] = rootX;
+            v["Y"] = rootY;
+        }
+        XCloseDisplay(x);
+    }
     // A window bigger than the game shows the picture scaled up, aspect kept, centred.
     a.scale = std::min(a.windowWidth / 640.0, a.windowHeight / 480.0);
     if (a.scale <= 0) a.scale = 1.0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Processes.h"
@@ -38,6 +39,9 @@ struct GameOptions {
     bool play = true;
     // Further command-line arguments.
     std::vector<std::string> arguments;
+    // Other files written into the home folder before the start: path inside it, contents.
+    // Their folders are made as needed.
+    std::vector<std::pair<std::string, std::string>> homeFiles;
     // Run openbox on the X server, for windows that need a desktop's focus and frames.
     bool windowManager = false;
     // Keep the game's standard error for errorOutput() instead of the test's output.
@@ -99,6 +103,10 @@ public:
     bool xdotool(const std::vector<std::string> &args, std::string *output = nullptr);
     // Waits for the game's window (title "Zimzam") and gives it the keyboard. False on time-out.
     bool waitForWindow(int timeoutMs = 30000);
+    // True while a window with exactly this title shows (a dialog, for example).
+    bool windowShowing(const std::string &title);
+    // True while the X server draws a visible pointer (not a blank one) where the pointer is.
+    bool pointerShowing();
     std::string windowTitle();
     GameArea area();
     // True while the game's window covers the whole X screen.
@@ -163,6 +171,8 @@ public:
 
 private:
     void startGame(const GameOptions &options);
+    // The id of a visible window with exactly this title; empty when there is none.
+    std::string visibleWindow(const std::string &title);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
     bool findWindow();
     void sendKey(const std::string &key, bool down);
