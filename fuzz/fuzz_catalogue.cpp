@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzzCheck(count >= 1 && count <= kMaxMonsterNumber, "the monster count is one the built monsters hold");
 
     readMonsterParts(path.c_str());
+    for (int record = 0; record < kPartRecords; record++)
+        fuzzCheck(allParts[record].id >= -1, "no part id below -1");
     for (int x : {-1, 0, 100, 249, 640})
         for (int y : {-1, 0, 200, 480}) {
             const int record = panelRecordAt(x, y);

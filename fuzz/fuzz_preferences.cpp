@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
               "the effects note is on its slider");
     fuzzCheck(preferences.musicSlider >= kSliderLeft && preferences.musicSlider <= kSliderRight,
               "the music note is on its slider");
+    fuzzCheck(preferences.fullScreen <= 1 && preferences.printEnabled <= 1, "the two flags are 0 or 1");
     const int32_t sound = volumeLevel(preferences.soundSlider), music = volumeLevel(preferences.musicSlider);
     fuzzCheck(sound >= 0 && sound <= 100 && music >= 0 && music <= 100, "volumes are percentages");
 
