@@ -13,9 +13,17 @@ GamePreferences preferences = {300, 280, 1, 0, {0, 0}, {0, 0, 0, 0}};
 
 namespace {
 
-// The bytes the file holds, when known: a save that would write the same bytes is skipped.
-uint8_t bytesOnDisk[kPreferencesSize];
-bool bytesOnDiskKnown = false;
+// True when the file holds exactly these bytes and nothing more. Asked of the file itself,
+// not remembered, so a file removed or changed behind the game's back is written again.
+bool fileHolds(const char *path, const uint8_t bytes[kPreferencesSize]) {
+    FILE *file = fopen(path, "rb");
+    if (!file) return false;
+    uint8_t held[kPreferencesSize];
+    bool same = fread(held, 1, sizeof held, file) == kPreferencesSize && fgetc(file) == EOF &&
+                memcmp(held, bytes, sizeof held) == 0;
+    fclose(file);
+    return same;
+}
 
 int32_t clampSlider(int32_t position) {
     if (position < kSliderLeft) return kSliderLeft;
@@ -62,7 +70,6 @@ void doVolume() {
 }
 
 void loadPrefs() {
-    bytesOnDiskKnown = false;
     char path[KMiscTools::kPathSize];
     if (preferencesFilePath(path, sizeof path)) {
         if (FILE *file = fopen(path, "rb")) {
@@ -70,11 +77,8 @@ void loadPrefs() {
             uint8_t bytes[kPreferencesSize];
             encodePreferences(preferences, bytes);
             size_t got = fread(bytes, 1, sizeof bytes, file);
-            // A longer file is rewritten as the record alone.
-            bytesOnDiskKnown = got == kPreferencesSize && fgetc(file) == EOF;
             fclose(file);
             if (got > 0) decodePreferences(bytes, preferences);
-            if (bytesOnDiskKnown) memcpy(bytesOnDisk, bytes, sizeof bytes);
         }
     }
     // The game and the options screen know a flag only as 0 or 1; any other byte means
@@ -89,9 +93,8 @@ void savePrefs() {
     if (!preferencesFilePath(path, sizeof path)) return;
     uint8_t bytes[kPreferencesSize];
     encodePreferences(preferences, bytes);
-    if (bytesOnDiskKnown && memcmp(bytes, bytesOnDisk, sizeof bytes) == 0) return;
+    // Nothing is written when nothing changed; a short or long file is rewritten whole.
+    if (fileHolds(path, bytes)) return;
     // A file that cannot be written loses the settings quietly; the next save tries again.
-    if (!replaceFile(path, bytes, sizeof bytes)) return;
-    memcpy(bytesOnDisk, bytes, sizeof bytes);
-    bytesOnDiskKnown = true;
+    replaceFile(path, bytes, sizeof bytes);
 }
