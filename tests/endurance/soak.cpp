@@ -5,9 +5,13 @@
 //
 //   soak [minutes]   (default: SOAK_MINUTES, else 30)
 // Fails on a crash, on RSS growing by more than 2 MB after the first minute, or on a
-// frame of more than 100 ms once the menu has shown.
+// frame of more than 100 ms once the menu has shown. The memory is measured against the
+// first sample once a minute has passed and every screen has been visited once, whichever
+// comes later: the first visit of a screen loads its pictures, which is no leak.
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <cstdio>
@@ -136,17 +140,19 @@ int main(int argc, char **argv) {
         }
     });
     int rounds = 0;
+    double firstRoundSeconds = 0;
     bool alive = true;
     while (seconds() < minutes * 60) {
         alive = playRound(game, random) && game.running();
         if (!alive) break;
-        rounds++;
+        if (++rounds == 1) firstRoundSeconds = seconds();
     }
     playing = false;
     sampler.join();
-    // After the first minute (sample 6 on) the memory may not grow by more than 2 MB.
+    // From the baseline on the memory may not grow by more than 2 MB.
+    size_t baselineSample = size_t(std::ceil(std::max(60.0, firstRoundSeconds) / 10));
     long first = samples.empty() ? -1 : samples.front(), baseline = -1, highest = -1;
-    for (size_t i = 6; i < samples.size(); i++) {
+    for (size_t i = baselineSample; i < samples.size(); i++) {
         if (baseline < 0) baseline = samples[i];
         if (samples[i] > highest) highest = samples[i];
     }
@@ -160,9 +166,11 @@ int main(int argc, char **argv) {
     }
     long growth = baseline < 0 ? 0 : highest - baseline;
     printf("load average at the end: %.2f\n", testsupport::loadAverage());
-    printf("%.1f minutes, %d rounds through every screen; RSS %ld kB at the start, %ld kB after a minute, "
-           "%ld kB at most after it, %ld kB at the end (growth %ld kB); longest frame %ld ms, %d over %ld ms; %s\n",
-           seconds() / 60, rounds, first, baseline, highest, last, growth, longest, over, kLongestFrameMs,
+    printf("%.1f minutes, %d rounds through every screen (the first took %.0f s); RSS %ld kB at the start, "
+           "%ld kB at the baseline (%zu s: a minute and the first round over), %ld kB at most after it, %ld kB at "
+           "the end (growth %ld kB); longest frame %ld ms, %d over %ld ms; %s\n",
+           seconds() / 60, rounds, firstRoundSeconds, first, baseline, baselineSample * 10, highest, last, growth,
+           longest, over, kLongestFrameMs,
            alive ? "the game ended normally" : "THE GAME DID NOT SURVIVE");
     bool ok = alive && growth <= kAllowedGrowthKb && over == 0;
     return ok ? 0 : 1;

@@ -299,11 +299,9 @@ bool GameSession::isFullScreen() {
     return a.windowWidth == width && a.windowHeight == height;
 }
 
-void GameSession::moveTo(int x, int y) {
-    int sx, sy;
-    area().toScreen(x, y, sx, sy);
-    tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
-}
+// Through XTest rather than xdotool: `mousemove --sync` to where the pointer already is
+// waits many seconds for a move that never comes.
+void GameSession::moveTo(int x, int y) { moveQuickly(area(), x, y); }
 
 void GameSession::moveQuickly(const GameArea &where, int x, int y) {
     int sx, sy;
