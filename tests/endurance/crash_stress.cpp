@@ -8,6 +8,8 @@
 //
 //   crash_stress [kills]
 // kills: STRESS_KILLS, else 1000. Exit status 0 when every file was whole after every kill.
+// SIGINT or SIGTERM ends the run early: the life under way and the last life are played,
+// and the figures so far printed.
 #include <signal.h>
 
 #include <chrono>
@@ -287,6 +289,9 @@ std::string playOneLife(GameSession &game, std::mt19937 &random, const std::vect
     return "";
 }
 
+volatile sig_atomic_t stopAsked = 0;
+void askToStop(int) { stopAsked = 1; }
+
 // The temporary files of a save of this file in the home folder.
 int temporariesOf(const GameSession &game, const std::string &file) {
     int count = 0;
@@ -303,6 +308,8 @@ int main(int argc, char **argv) {
     const char *fromEnvironment = getenv("STRESS_KILLS");
     int kills = argc > 1 ? atoi(argv[1]) : fromEnvironment && *fromEnvironment ? atoi(fromEnvironment) : 1000;
     std::mt19937 random(std::random_device{}());
+    signal(SIGINT, askToStop);
+    signal(SIGTERM, askToStop);
 
     GameOptions options;
     options.preferences = preferenceBytes(250, 260, 0, 0, kReserved);
@@ -321,7 +328,7 @@ int main(int argc, char **argv) {
     int killsAt[kAimCount] = {}, temporariesAfter[kAimCount] = {};
     bool lastLife = false;
     while (failures == 0 && !lastLife) {
-        lastLife = done >= kills;
+        lastLife = done >= kills || stopAsked;
         if (lives > 0) game.startAgain(options);
         lives++;
         std::vector<Activity> activities = {Paint, Build, ChangeOptions};
@@ -380,6 +387,7 @@ int main(int argc, char **argv) {
         fflush(stdout);
     }
 
+    if (stopAsked) printf("stopped early, as asked, after %d of %d kills\n", done, kills);
     printf("%d kills in %d lives, %.0f s; new versions found: boards %d, monsters %d, preferences %d; "
            "saved boards shown on %d starts; lives the driver gave up on: %d; problems: %d\n",
            done, lives, std::chrono::duration<double>(Clock::now() - start).count(), files[0].newVersions,

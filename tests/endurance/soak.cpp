@@ -59,9 +59,10 @@ std::streamoff logSize(const std::string &log) {
     return in ? std::streamoff(in.tellg()) : 0;
 }
 
-// One round through every screen; false when the game went away.
-bool playRound(GameSession &game, std::mt19937 &random) {
-    if (!openGlowScreen(game)) return false;
+// One round through every screen; the step that did not come to its end (the game gone,
+// or a screen that did not show), or nullptr.
+const char *playRound(GameSession &game, std::mt19937 &random) {
+    if (!openGlowScreen(game)) return "opening the glow screen";
     for (int board = 0; board < 3; board++) {
         game.key("F" + std::to_string(1 + random() % 10));
         pickPen(game, int(random() % 11));
@@ -69,9 +70,9 @@ bool playRound(GameSession &game, std::mt19937 &random) {
         paintRow(game, row, from, to);
     }
     if (random() % 3 == 0) game.click(35, 448);  // Clear
-    if (!escapeToMenu(game)) return false;
+    if (!escapeToMenu(game)) return "leaving the glow screen";
 
-    if (!openMonsterScreen(game)) return false;
+    if (!openMonsterScreen(game)) return "opening the monster screen";
     for (int monster = 0; monster < 2; monster++) {
         std::vector<PanelPart> parts = panelParts(1 + monster);
         for (int i = 0; i < 3 && !parts.empty(); i++) {
@@ -87,9 +88,9 @@ bool playRound(GameSession &game, std::mt19937 &random) {
     game.key("Left");
     game.key("Left");
     if (random() % 3 == 0) game.click(235, 450);  // Clear the monster
-    if (!escapeToMenu(game)) return false;
+    if (!escapeToMenu(game)) return "leaving the monster screen";
 
-    if (!openOptions(game)) return false;
+    if (!openOptions(game)) return "opening the options";
     game.drag(250, kSoundRailY, 140 + int(random() % 210), kSoundRailY);
     game.drag(250, kMusicRailY, 140 + int(random() % 210), kMusicRailY);
     // Full screen and back.
@@ -97,7 +98,7 @@ bool playRound(GameSession &game, std::mt19937 &random) {
     GameSession::sleepMs(1500);
     game.click(kFullScreenBoxX, kFullScreenBoxY);
     GameSession::sleepMs(1500);
-    return optionsBackToMenu(game);
+    return optionsBackToMenu(game) ? nullptr : "leaving the options";
 }
 
 }  // namespace
@@ -142,9 +143,11 @@ int main(int argc, char **argv) {
     int rounds = 0;
     double firstRoundSeconds = 0;
     bool alive = true;
+    const char *lost = nullptr;
     while (seconds() < minutes * 60) {
-        alive = playRound(game, random) && game.running();
-        if (!alive) break;
+        lost = playRound(game, random);
+        alive = game.running();
+        if (lost || !alive) break;
         if (++rounds == 1) firstRoundSeconds = seconds();
     }
     playing = false;
@@ -172,6 +175,7 @@ int main(int argc, char **argv) {
            seconds() / 60, rounds, firstRoundSeconds, first, baseline, baselineSample * 10, highest, last, growth,
            longest, over, kLongestFrameMs,
            alive ? "the game ended normally" : "THE GAME DID NOT SURVIVE");
-    bool ok = alive && growth <= kAllowedGrowthKb && over == 0;
+    if (lost) printf("the play stopped early: %s did not come to its end\n", lost);
+    bool ok = alive && !lost && growth <= kAllowedGrowthKb && over == 0;
     return ok ? 0 : 1;
 }
