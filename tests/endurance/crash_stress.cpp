@@ -12,6 +12,7 @@
 // and the figures so far printed.
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -236,16 +237,22 @@ bool paintAndLeave(GameSession &game, std::mt19937 &random, KillClock &clock) {
     return escapeToMenu(game);
 }
 
+// A part on the stage, clear of the floor below it by which the screen is known.
+void placeAnywhere(GameSession &game, std::mt19937 &random, const std::vector<PanelPart> &parts) {
+    const PanelPart &part = parts[random() % parts.size()];
+    placePart(game, part, 280 + int(random() % 200), 100 + int(random() % unsigned(std::max(1, 300 - part.height))));
+}
+
 bool buildAndLeave(GameSession &game, std::mt19937 &random, KillClock &clock) {
     clock.reach(ScreenOpening);
     if (!openMonsterScreen(game)) return false;
     std::vector<PanelPart> parts = panelParts(1);
     if (parts.empty()) return false;
-    placePart(game, parts[random() % parts.size()], 280 + int(random() % 200), 100 + int(random() % 150));
+    placeAnywhere(game, random, parts);
     clock.reach(HandsStill);
     rest(game, 2600);
     if (!game.running()) return false;
-    placePart(game, parts[random() % parts.size()], 280 + int(random() % 200), 100 + int(random() % 150));
+    placeAnywhere(game, random, parts);
     clock.reach(Leaving);
     return escapeToMenu(game);
 }

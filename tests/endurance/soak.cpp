@@ -77,7 +77,8 @@ const char *playRound(GameSession &game, std::mt19937 &random) {
         std::vector<PanelPart> parts = panelParts(1 + monster);
         for (int i = 0; i < 3 && !parts.empty(); i++) {
             const PanelPart &part = parts[random() % parts.size()];
-            int x = 270 + int(random() % 250), y = 90 + int(random() % 250);
+            // Clear of the floor below the stage, by which the screen is known the next time.
+            int x = 270 + int(random() % 250), y = 90 + int(random() % unsigned(std::max(1, 310 - part.height)));
             placePart(game, part, x, y);
             // Now and then the part goes straight into the bin.
             if (random() % 3 == 0) game.drag(x + part.width / 2, y + part.height / 2, 600, 450);
@@ -175,7 +176,9 @@ int main(int argc, char **argv) {
            seconds() / 60, rounds, firstRoundSeconds, first, baseline, baselineSample * 10, highest, last, growth,
            longest, over, kLongestFrameMs,
            alive ? "the game ended normally" : "THE GAME DID NOT SURVIVE");
-    if (lost) printf("the play stopped early: %s did not come to its end\n", lost);
+    if (lost)
+        printf("the play stopped early: %s did not come to its end (the screen then: %s)\n", lost,
+               game.saveScreenshot("soak-lost").c_str());
     bool ok = alive && !lost && growth <= kAllowedGrowthKb && over == 0;
     return ok ? 0 : 1;
 }
