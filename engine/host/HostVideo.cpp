@@ -215,7 +215,15 @@ bool hostMakeCurrent(HostGLContext *context) {
     }
     if (SDL_GL_MakeCurrent(drawingWindow(context), context->gl) != 0) return false;
     currentContext = context;
-    hostBindScaledPicture(context);
+    // A window's context draws into a picture of the window's size; the full-screen
+    // surface's picture is made when full screen is entered.
+    HostWindow *window = context->drawable;
+    if (window && !window->fullScreenSurface) {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window->sdl, &width, &height);
+        context->picture.active = width > 0 && height > 0 && hostMakePicture(context, width, height, false);
+    }
+    hostBindPicture(context);
     return true;
 }
 
@@ -227,10 +235,14 @@ void hostSetSwapInterval(HostGLContext *context, int interval) {
     if (context && currentContext == context) SDL_GL_SetSwapInterval(interval);
 }
 
-void hostSwapBuffers(HostGLContext *context) {
+bool hostKeepsFrames(HostGLContext *context) {
+    return context && context->picture.active && context->drawable;
+}
+
+void hostSwapBuffers(HostGLContext *context, const HostRect *changed) {
     if (!context) return;
-    if (context->picture.active && context->drawable)
-        hostPresentScaledPicture(context);
+    if (hostKeepsFrames(context))
+        hostPresentPicture(context, changed);
     else
         SDL_GL_SwapWindow(drawingWindow(context));
 }

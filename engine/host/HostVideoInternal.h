@@ -12,10 +12,16 @@ struct HostWindow {
     bool fullScreenSurface;  // the surface that shows the game full screen
 };
 
-// Full screen draws into an off-screen 640 x 480 (or whatever size) picture that each swap
-// scales onto the display with its aspect kept and black bars around it.
-struct HostScaledPicture {
+// Every context draws into an off-screen picture of the game's size that keeps its pixels
+// from frame to frame, so a frame may redraw and show only what changed. Each swap copies it
+// onto the drawable: one to one in a window; in full screen scaled up with its aspect kept
+// and black bars around it.
+struct HostPicture {
     bool active = false;
+    bool scaled = false;  // shown full screen, scaled up
+    // This frame is drawn straight into the window's back buffer: turned and scaled copies
+    // land on slightly different pixels in an off-screen picture than in a window.
+    bool straight = false;
     GLuint framebuffer = 0;
     GLuint colourBuffer = 0;
     int width = 0, height = 0;
@@ -26,7 +32,7 @@ struct HostGLContext {
     SDL_GLContext gl;
     HostWindow *home;      // the window it was created for
     HostWindow *drawable;  // the window it draws into now; null when detached
-    HostScaledPicture picture;
+    HostPicture picture;
 };
 
 // Every window the host has made and not yet destroyed.
@@ -37,7 +43,12 @@ HostGLContext *hostCurrentContext();
 // Sets the pixel-format attributes every context of the game is made with.
 void hostSetPixelFormat(int depth, bool depthBuffer);
 
-// Scaled picture operations (HostFullScreen.cpp).
-void hostBindScaledPicture(HostGLContext *context);
-void hostPresentScaledPicture(HostGLContext *context);
+// The off-screen picture (HostPicture.cpp). Making one needs its context current.
+bool hostMakePicture(HostGLContext *context, int width, int height, bool scaled);
+// Binds the context's picture for drawing and reading when it has an active one.
+void hostBindPicture(HostGLContext *context);
+// Where the scaled picture lands on the full-screen surface: as large as fits, centred.
+SDL_Rect hostFitPicture(HostGLContext *context);
+void hostPresentPicture(HostGLContext *context, const struct HostRect *changed);
+
 void hostReleaseFullScreen(HostGLContext *context);

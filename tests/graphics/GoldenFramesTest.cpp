@@ -241,6 +241,32 @@ TEST_P(GoldenFrames, BusiestGlowFrame) {
     leaveTwinkla(visit);
 }
 
+// A frame that changed a little is drawn and shown only where it changed: what the X
+// server shows after many such frames must be what the last one shown whole shows, in a
+// window and scaled up to full screen.
+TEST_P(GoldenFrames, PartlyShownFramesMatchWholeOnes) {
+    testsupport::ScopedHome home;
+    TwinklaVisit visit;
+    enterTwinkla(visit);
+    hostSetDisplayModesForTest(nullptr, 0);  // no 640 x 480 mode: full screen is scaled
+    for (bool fullScreen : {false, true}) {
+        KWindow::toggleFullScreen(fullScreen);
+        ASSERT_EQ(KWindow::_fullscreen, fullScreen);
+        for (int i = 0; i < 40; i++) {
+            XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, 400 + 7 * i, 300 + 3 * i);
+            XSync(display_, False);
+            allGrids[0][i % kBoardRows][(i * 5) % kBoardColumns] = i % kPegColours;
+            ASSERT_TRUE(twinklaFrame(visit));
+        }
+        const ScreenImage partly = wholeScreen();
+        KGraphic::touchFrame();
+        ASSERT_TRUE(twinklaFrame(visit));
+        EXPECT_TRUE(wholeScreen() == partly) << (fullScreen ? "scaled to full screen" : "in a window");
+    }
+    KWindow::toggleFullScreen(false);
+    leaveTwinkla(visit);
+}
+
 class MonsterFrames : public GoldenFrames {
 protected:
     void SetUp() override {
