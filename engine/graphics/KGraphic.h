@@ -44,20 +44,26 @@ public:
     // Blits are gathered and drawn together; this draws what is waiting. The flip and every
     // read-back of the frame (glReadPixels) must come after it.
     static void flushBlits();
-    // What a frame changed, to be shown: nothing, everything, or one rectangle (in OpenGL's
-    // pixels: x, y name its bottom-left corner).
+    // What a frame changed, to be shown: nothing, everything, or a few rectangles (in
+    // OpenGL's pixels: x, y name a rectangle's bottom-left corner).
     struct FrameChange {
+        static constexpr int kMostParts = 4;
+        struct Part {
+            int x, y, width, height;
+        };
         bool shown;
         bool whole;
-        int x, y, width, height;
+        int partCount;
+        Part parts[kMostParts];
     };
     // Ends a frame: draws what is waiting and says what must be shown. A frame that starts
     // with a whole-screen opaque copy and is made of copies alone is compared with the one
     // on screen: the same copies need not be drawn or shown at all; where the frame's
-    // pixels are kept from the last frame (keptPixels), only the rectangle around the
-    // copies that differ is drawn and shown. drawnOver: something will be drawn over the
+    // pixels are kept from the last frame (keptPixels), only the rectangles around the
+    // copies that differ are drawn and shown. drawnOver: something will be drawn over the
     // frame before it is shown (it is then shown whole, and the next frame drawn whole).
-    static FrameChange endFrame(bool drawnOver, bool keptPixels);
+    // showWhole: what the screen showed may be gone; the frame is shown whole.
+    static FrameChange endFrame(bool drawnOver, bool keptPixels, bool showWhole = false);
     // Something other than the gathered copies changes this frame: draws them first, and
     // the frame will be shown.
     static void touchFrame();

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <vector>
 
-#include "HostVideo.h"
 #include "KGraphicGL.h"
 
 namespace {
@@ -80,9 +79,11 @@ bool haveShown = false;
 bool frameTouched = false;  // something besides the copies reached this frame
 int framesSinceWhole = 0;   // frames since the whole frame was last shown
 
-// A frame is left on screen, or shown only in part, instead of being shown whole, but
-// never for long, so a window that was covered and uncovered is soon painted whole again.
+// A window uncovered is shown whole at once. Besides, a frame is left on screen, or shown
+// in part, instead of being shown whole, but never for long: where the last frame's pixels
+// are not kept, a covered window could otherwise stay unpainted.
 const int kMostFramesSkipped = 10;
+const int kMostFramesShownInPart = 120;
 
 void currentColour(GLfloat colour[4]) {
     glGetFloatv(GL_CURRENT_COLOR, colour);
@@ -164,19 +165,54 @@ bool sameCopy(const FrameBlits &fa, const Copy &a, const FrameBlits &fb, const C
 }
 
 // A rectangle of the screen in OpenGL's pixels, as the edges of its pixels.
-struct Area {
-    GLint left = 0, bottom = 0, right = 0, top = 0;
+struct Box {
+    GLint left, bottom, right, top;
     bool empty() const { return right <= left || top <= bottom; }
+    long size() const { return long(right - left) * (top - bottom); }
+    Box joined(const Box &o) const {
+        return {std::min(left, o.left), std::min(bottom, o.bottom), std::max(right, o.right), std::max(top, o.top)};
+    }
+};
+
+// Two changed rectangles are drawn as one when that costs hardly more pixels than both.
+const long kJoinSlack = 64 * 64;
+
+// The parts of the screen a frame changed: a few rectangles, each gathering the changed
+// copies near one another, so that two buttons bobbing at both sides of the screen are
+// drawn again as two small rectangles rather than one across the screen.
+struct ChangedParts {
+    GLint width, height;
+    std::vector<Box> boxes;
+
     void add(const FrameBlits &f, const Copy &c) {
         const GLint *v = &f.corners[c.vertex * 2];
-        const GLint l = std::min({v[0], v[2], v[4], v[6]}), r = std::max({v[0], v[2], v[4], v[6]});
-        const GLint b = std::min({v[1], v[3], v[5], v[7]}), t = std::max({v[1], v[3], v[5], v[7]});
-        if (r <= l || t <= b) return;
-        if (empty()) {
-            *this = {l, b, r, t};
-            return;
+        Box b{std::min({v[0], v[2], v[4], v[6]}), std::min({v[1], v[3], v[5], v[7]}),
+              std::max({v[0], v[2], v[4], v[6]}), std::max({v[1], v[3], v[5], v[7]})};
+        b = {std::max(b.left, 0), std::max(b.bottom, 0), std::min(b.right, width), std::min(b.top, height)};
+        if (b.empty()) return;
+        for (size_t i = 0; i < boxes.size();) {
+            if (boxes[i].joined(b).size() <= boxes[i].size() + b.size() + kJoinSlack) {
+                b = boxes[i].joined(b);
+                boxes.erase(boxes.begin() + long(i));
+                i = 0;  // the larger box may now reach others
+            } else {
+                i++;
+            }
         }
-        left = std::min(left, l), bottom = std::min(bottom, b), right = std::max(right, r), top = std::max(top, t);
+        boxes.push_back(b);
+        if (boxes.size() > size_t(KGraphic::FrameChange::kMostParts)) joinCheapestPair();
+    }
+
+    void joinCheapestPair() {
+        size_t bestI = 0, bestJ = 1;
+        long bestWaste = -1;
+        for (size_t i = 0; i < boxes.size(); i++)
+            for (size_t j = i + 1; j < boxes.size(); j++) {
+                const long waste = boxes[i].joined(boxes[j]).size() - boxes[i].size() - boxes[j].size();
+                if (bestWaste < 0 || waste < bestWaste) bestI = i, bestJ = j, bestWaste = waste;
+            }
+        boxes[bestI] = boxes[bestI].joined(boxes[bestJ]);
+        boxes.erase(boxes.begin() + long(bestJ));
     }
 };
 
@@ -188,14 +224,14 @@ const int kMostEdits = 64;
 // matched in order, as many as can be (the shortest list of copies taken out and put in,
 // by Myers' method); a pixel no unmatched copy covers is covered by the same copies, in
 // the same order, in both frames: it is the same.
-Area changedArea(const FrameBlits &before, const FrameBlits &after) {
+ChangedParts changedParts(const FrameBlits &before, const FrameBlits &after, GLint width, GLint height) {
     const std::vector<Copy> a = copiesOf(before), b = copiesOf(after);
     auto same = [&](size_t i, size_t j) { return sameCopy(before, a[i], after, b[j]); };
     size_t start = 0, endA = a.size(), endB = b.size();
     while (start < endA && start < endB && same(start, start)) start++;
     while (endA > start && endB > start && same(endA - 1, endB - 1)) endA--, endB--;
     const int n = int(endA - start), m = int(endB - start);
-    Area area;
+    ChangedParts area{width, height, {}};
 
     // v[k]: how far along `before` the furthest path on diagonal k (x - y = k) reaches.
     const int offset = n + m + 1;
@@ -239,16 +275,12 @@ Area changedArea(const FrameBlits &before, const FrameBlits &after) {
     return area;
 }
 
-Area onScreen(Area a, GLint width, GLint height) {
-    a.left = std::max(a.left, 0), a.bottom = std::max(a.bottom, 0);
-    a.right = std::min(a.right, width), a.top = std::min(a.top, height);
-    return a;
-}
-
-void drawFramePart(const FrameBlits &f, const Area &part) {
+void drawFrameParts(const FrameBlits &f, const std::vector<Box> &parts) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(part.left, part.bottom, part.right - part.left, part.top - part.bottom);
-    drawFrame(f);
+    for (const Box &part : parts) {
+        glScissor(part.left, part.bottom, part.right - part.left, part.top - part.bottom);
+        drawFrame(f);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -256,7 +288,6 @@ void drawFramePart(const FrameBlits &f, const Area &part) {
 
 void KGraphic::flushBlits() {
     if (frame.batches.empty()) return;
-    if (!frameTouched) hostDrawStraightIntoWindow();
     drawFrame(frame);
     // Part of the frame is drawn already: it will be shown, and its copies need not be kept.
     frame.clear();
@@ -264,24 +295,27 @@ void KGraphic::flushBlits() {
 }
 
 void KGraphic::touchFrame() {
-    // Such a frame is shown whole, and is drawn where it always was: in the window itself.
-    if (!frameTouched) hostDrawStraightIntoWindow();
     flushBlits();
     frameTouched = true;
 }
 
-KGraphic::FrameChange KGraphic::endFrame(bool drawnOver, bool keptPixels) {
+KGraphic::FrameChange KGraphic::endFrame(bool drawnOver, bool keptPixels, bool showWhole) {
     const bool replayable = !frameTouched && coversTheScreen(frame, screenWidth, screenHeight);
     const bool comparable = replayable && haveShown && !drawnOver;
-    const bool wholeDue = framesSinceWhole >= kMostFramesSkipped;
-    FrameChange change{true, true, 0, 0, screenWidth, screenHeight};
-    if (drawnOver) hostDrawStraightIntoWindow();
+    const bool wholeDue =
+        showWhole || framesSinceWhole >= (keptPixels ? kMostFramesShownInPart : kMostFramesSkipped);
+    FrameChange change{true, true, 0, {}};
     if (comparable && keptPixels) {
-        const Area part = onScreen(changedArea(shown, frame), screenWidth, screenHeight);
-        if (!part.empty()) drawFramePart(frame, part);
-        // Shown whole when due: the pixels outside the part are kept, none is drawn again.
-        if (!wholeDue) change = {!part.empty(), false, part.left, part.bottom, part.right - part.left,
-                                 part.top - part.bottom};
+        const ChangedParts changed = changedParts(shown, frame, screenWidth, screenHeight);
+        drawFrameParts(frame, changed.boxes);
+        // Shown whole when due: the pixels outside the parts are kept, none is drawn again.
+        if (!wholeDue) {
+            change = {!changed.boxes.empty(), false, int(changed.boxes.size()), {}};
+            for (size_t i = 0; i < changed.boxes.size(); i++) {
+                const Box &b = changed.boxes[i];
+                change.parts[i] = {b.left, b.bottom, b.right - b.left, b.top - b.bottom};
+            }
+        }
     } else if (comparable && !wholeDue && frame == shown) {
         change.shown = false;
     } else {

@@ -84,7 +84,7 @@ bool hostSetFullScreen(HostGLContext *context, int width, int height, int refres
     SDL_SetWindowInputFocus(surface);
 
     context->drawable = context->home;
-    if (!hostMakeCurrent(context) || !hostMakePicture(context, width, height, true)) {
+    if (!hostMakeCurrent(context) || !hostMakePicture(context, width, height)) {
         SDL_SetWindowFullscreen(surface, 0);
         SDL_HideWindow(surface);
         return false;

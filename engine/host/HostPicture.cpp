@@ -1,7 +1,7 @@
-// The off-screen picture each context draws into, and presenting it. The picture keeps
-// its pixels between frames (a window's back buffer need not), so a frame that changed a
-// little redraws only that part; the X server is then sent only that part too, through
-// GLX_MESA_copy_sub_buffer. On software OpenGL that is most of a frame's cost saved.
+// The off-screen picture full screen draws into, and presenting it scaled up to fill the
+// display. The picture keeps its pixels between frames, so a frame that changed a little
+// redraws only that part; only the part of the display that shows it is then scaled and
+// sent to the X server.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,11 +9,6 @@
 
 #include "HostVideo.h"
 #include "HostVideoInternal.h"
-
-#include <SDL_syswm.h>
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xlib.h>
-#endif
 
 namespace {
 
@@ -55,47 +50,10 @@ const FramebufferCalls *framebufferCalls() {
     return complete ? &calls : nullptr;
 }
 
-#if defined(SDL_VIDEO_DRIVER_X11)
-// Copies a rectangle of the back buffer onto the window, leaving the rest of it as it is.
-typedef void (*CopySubBufferCall)(Display *, unsigned long drawable, int x, int y, int width, int height);
-typedef const char *(*QueryExtensionsCall)(Display *, int screen);
-
-CopySubBufferCall copySubBufferCall(Display *display) {
-    static bool looked = false;
-    static CopySubBufferCall call = nullptr;
-    if (looked) return call;
-    looked = true;
-    // The entry point is found whether or not the display supports it: ask the display.
-    auto query = reinterpret_cast<QueryExtensionsCall>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    const char *extensions = query ? query(display, DefaultScreen(display)) : nullptr;
-    if (extensions && strstr(extensions, "GLX_MESA_copy_sub_buffer"))
-        call = reinterpret_cast<CopySubBufferCall>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    return call;
-}
-#endif
-
-// Puts a rectangle of the back buffer (bottom-left origin) on the drawable; false when only
-// a whole swap can show anything.
-bool showPart(SDL_Window *drawable, const SDL_Rect &part) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(drawable, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    CopySubBufferCall copy = copySubBufferCall(info.info.x11.display);
-    if (!copy) return false;
-    copy(info.info.x11.display, info.info.x11.window, part.x, part.y, part.w, part.h);
-    return true;
-#else
-    (void)drawable, (void)part;
-    return false;
-#endif
-}
-
 // The part of the drawable (bottom-left origin) that shows a changed rectangle of the
 // picture. Scaled up, each drawable pixel blends the two nearest picture pixels, so a
 // picture pixel reaches a little beyond its own square: one pixel of margin covers that.
-SDL_Rect partOnDrawable(const HostPicture &p, const SDL_Rect &to, int drawableHeight, const HostRect &changed) {
-    if (!p.scaled) return {changed.x, changed.y, changed.width, changed.height};
+SDL_Rect partOnDisplay(const HostPicture &p, const SDL_Rect &to, int drawableHeight, const HostRect &changed) {
     const int bottom = drawableHeight - (to.y + to.h);
     const double sx = double(to.w) / p.width, sy = double(to.h) / p.height;
     const int left = int(std::floor((changed.x - 1) * sx)), right = int(std::ceil((changed.x + changed.width + 1) * sx));
@@ -107,11 +65,10 @@ SDL_Rect partOnDrawable(const HostPicture &p, const SDL_Rect &to, int drawableHe
 
 }  // namespace
 
-bool hostMakePicture(HostGLContext *context, int width, int height, bool scaled) {
+bool hostMakePicture(HostGLContext *context, int width, int height) {
     const FramebufferCalls *gl = framebufferCalls();
     if (!gl) return false;
     HostPicture &p = context->picture;
-    p.scaled = scaled;
     if (p.framebuffer && p.width == width && p.height == height) return true;
     if (!p.framebuffer) {
         gl->genFramebuffers(1, &p.framebuffer);
@@ -133,21 +90,13 @@ void hostBindPicture(HostGLContext *context) {
     const HostPicture &p = context->picture;
     if (!p.framebuffer) return;
     const FramebufferCalls *gl = framebufferCalls();
-    gl->bindFramebuffer(GL_FRAMEBUFFER, p.active && !p.straight && context->drawable ? p.framebuffer : 0);
-}
-
-void hostDrawStraightIntoWindow() {
-    HostGLContext *context = hostCurrentContext();
-    if (!context || context->picture.scaled || context->picture.straight) return;
-    context->picture.straight = true;
-    hostBindPicture(context);
+    gl->bindFramebuffer(GL_FRAMEBUFFER, p.active && context->drawable ? p.framebuffer : 0);
 }
 
 SDL_Rect hostFitPicture(HostGLContext *context) {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(context->drawable->sdl, &dw, &dh);
     const HostPicture &p = context->picture;
-    if (!p.scaled) return {0, dh - p.height, p.width, p.height};
     if (dw <= 0 || dh <= 0 || p.width <= 0 || p.height <= 0) return {0, 0, p.width, p.height};
     double scale = std::min(static_cast<double>(dw) / p.width, static_cast<double>(dh) / p.height);
     int w = static_cast<int>(std::lround(p.width * scale));
@@ -155,20 +104,14 @@ SDL_Rect hostFitPicture(HostGLContext *context) {
     return {(dw - w) / 2, (dh - h) / 2, w, h};
 }
 
-void hostPresentPicture(HostGLContext *context, const HostRect *changed) {
+void hostPresentPicture(HostGLContext *context, const HostRect *parts, int partCount) {
     const FramebufferCalls *gl = framebufferCalls();
     HostPicture &p = context->picture;
-    if (p.straight) {
-        SDL_GL_SwapWindow(context->drawable->sdl);
-        p.straight = false;
-        hostBindPicture(context);
-        return;
-    }
+    SDL_Window *drawable = context->drawable->sdl;
     SDL_Rect to = hostFitPicture(context);
     p.onDisplay = to;
     int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(context->drawable->sdl, &dw, &dh);
-    SDL_Window *drawable = context->drawable->sdl;
+    SDL_GL_GetDrawableSize(drawable, &dw, &dh);
 
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     GLint scissorBox[4];
@@ -177,33 +120,31 @@ void hostPresentPicture(HostGLContext *context, const HostRect *changed) {
     gl->bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     // OpenGL counts rows from the bottom; the rectangle's y is from the top.
     const int bottom = dh - (to.y + to.h);
-    const GLenum filter = p.scaled ? GL_LINEAR : GL_NEAREST;
-    bool shown = false;
-    if (changed) {
-        // The whole picture is copied as always, but only inside the part: every pixel
+    auto copyPicture = [&] {
+        gl->blitFramebuffer(0, 0, p.width, p.height, to.x, bottom, to.x + to.w, bottom + to.h, GL_COLOR_BUFFER_BIT,
+                            GL_LINEAR);
+    };
+    bool shown = parts != nullptr;
+    if (shown) {
+        // The whole picture is copied as always, but only inside each part: every pixel
         // there is sampled exactly as a whole copy samples it.
-        const SDL_Rect part = partOnDrawable(p, to, dh, *changed);
-        if (part.w <= 0 || part.h <= 0) {
-            shown = true;
-        } else {
-            glEnable(GL_SCISSOR_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        for (int i = 0; i < partCount && shown; i++) {
+            const SDL_Rect part = partOnDisplay(p, to, dh, parts[i]);
+            if (part.w <= 0 || part.h <= 0) continue;
             glScissor(part.x, part.y, part.w, part.h);
-            gl->blitFramebuffer(0, 0, p.width, p.height, to.x, bottom, to.x + to.w, bottom + to.h,
-                                GL_COLOR_BUFFER_BIT, filter);
-            shown = showPart(drawable, part);
+            copyPicture();
+            shown = hostShowPart(drawable, part);
         }
     }
     if (!shown) {
         glDisable(GL_SCISSOR_TEST);
-        if (p.scaled) {
-            GLfloat clearColour[4];
-            glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-            glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-        }
-        gl->blitFramebuffer(0, 0, p.width, p.height, to.x, bottom, to.x + to.w, bottom + to.h, GL_COLOR_BUFFER_BIT,
-                            filter);
+        GLfloat clearColour[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        copyPicture();
         SDL_GL_SwapWindow(drawable);
     }
     glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);

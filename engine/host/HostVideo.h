@@ -58,13 +58,12 @@ void hostSetSwapInterval(HostGLContext *context, int interval);
 // True when what the context draws stays in its picture from one swap to the next, so a
 // frame may redraw only what changed.
 bool hostKeepsFrames(HostGLContext *context);
-// The rest of this frame is drawn straight into the current context's window, as without
-// a kept picture (the frame will be shown whole). Nothing in full screen, where the picture
-// is scaled.
-void hostDrawStraightIntoWindow();
-// Presents what was drawn since the last swap: all of it (changed null), or where the
-// picture is kept and the display allows it, only the changed rectangle.
-void hostSwapBuffers(HostGLContext *context, const HostRect *changed);
+// True once after a window of the game was uncovered: what it showed may be gone, and the
+// next frame must be shown whole.
+bool hostTakeExposure();
+// Presents what was drawn since the last swap: all of it (parts null), or where the
+// picture is kept and the display allows it, only the changed rectangles.
+void hostSwapBuffers(HostGLContext *context, const HostRect *parts, int partCount);
 
 // True when an OpenGL library can be loaded at all.
 bool hostOpenGLPresent();

@@ -12,16 +12,11 @@ struct HostWindow {
     bool fullScreenSurface;  // the surface that shows the game full screen
 };
 
-// Every context draws into an off-screen picture of the game's size that keeps its pixels
-// from frame to frame, so a frame may redraw and show only what changed. Each swap copies it
-// onto the drawable: one to one in a window; in full screen scaled up with its aspect kept
-// and black bars around it.
+// Full screen draws into an off-screen picture of the game's size that each swap scales
+// onto the display with its aspect kept and black bars around it. It keeps its pixels from
+// frame to frame, so a frame may redraw and show only what changed.
 struct HostPicture {
     bool active = false;
-    bool scaled = false;  // shown full screen, scaled up
-    // This frame is drawn straight into the window's back buffer: turned and scaled copies
-    // land on slightly different pixels in an off-screen picture than in a window.
-    bool straight = false;
     GLuint framebuffer = 0;
     GLuint colourBuffer = 0;
     int width = 0, height = 0;
@@ -43,12 +38,20 @@ HostGLContext *hostCurrentContext();
 // Sets the pixel-format attributes every context of the game is made with.
 void hostSetPixelFormat(int depth, bool depthBuffer);
 
-// The off-screen picture (HostPicture.cpp). Making one needs its context current.
-bool hostMakePicture(HostGLContext *context, int width, int height, bool scaled);
+// The full-screen picture (HostPicture.cpp). Making one needs its context current.
+bool hostMakePicture(HostGLContext *context, int width, int height);
 // Binds the context's picture for drawing and reading when it has an active one.
 void hostBindPicture(HostGLContext *context);
-// Where the scaled picture lands on the full-screen surface: as large as fits, centred.
+// Where the picture lands on the full-screen surface: as large as fits, centred.
 SDL_Rect hostFitPicture(HostGLContext *context);
-void hostPresentPicture(HostGLContext *context, const struct HostRect *changed);
+void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, int partCount);
+
+// Showing a rectangle (bottom-left origin) of a window's back buffer without a swap, which
+// leaves the back buffer as it is (HostShowPart.cpp). False where the display cannot.
+bool hostCanShowParts(SDL_Window *window);
+bool hostShowPart(SDL_Window *window, const SDL_Rect &part);
+
+// A window of the game was uncovered: what it showed may be gone (HostVideo.cpp).
+void hostNoteExposure();
 
 void hostReleaseFullScreen(HostGLContext *context);

@@ -5,6 +5,7 @@
 // around them, and gives the same pixels as a frame drawn whole.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "GraphicsFixture.h"
@@ -98,29 +99,39 @@ TEST_F(UnchangedFrame, OnlyTheSameCopiesOverAWholeScreenBackgroundAreSkipped) {
         }
 }
 
-TEST_F(UnchangedFrame, IsShownWholeAgainAfterTenFramesNotShownWholeOrWhenAsked) {
-    for (bool kept : {false, true}) {
+// Without kept pixels the same frame is left at most ten times; with them, frames shown
+// in part are shown whole again at least every 120 frames. Asked, a frame is shown whole.
+TEST_F(UnchangedFrame, IsShownWholeAgainAfterAWhileOrWhenAsked) {
+    const struct {
+        bool kept;
+        int framesNotWhole;
+    } cases[] = {{false, 10}, {true, 120}};
+    for (const auto &c : cases) {
         int x = 100;
         plainFrame(x);
-        ASSERT_TRUE(KGraphic::endFrame(true, kept).whole);
+        ASSERT_TRUE(KGraphic::endFrame(true, c.kept).whole);
         // Drawn over, so the next frame is drawn and shown whole.
         plainFrame(x);
-        ASSERT_TRUE(KGraphic::endFrame(false, kept).whole);
-        for (int i = 0; i < 10; i++) {
+        ASSERT_TRUE(KGraphic::endFrame(false, c.kept).whole);
+        for (int i = 0; i < c.framesNotWhole; i++) {
             // Without kept pixels the same frame is left; with them, a moved copy is shown in part.
-            if (kept) x = 201 - x;
+            if (c.kept) x = 201 - x;
             plainFrame(x);
-            const KGraphic::FrameChange change = KGraphic::endFrame(false, kept);
-            EXPECT_EQ(change.shown, kept) << i;
+            const KGraphic::FrameChange change = KGraphic::endFrame(false, c.kept);
+            EXPECT_EQ(change.shown, c.kept) << i;
             EXPECT_FALSE(change.shown && change.whole) << i;
         }
         plainFrame(x);
-        const KGraphic::FrameChange due = KGraphic::endFrame(false, kept);
-        EXPECT_TRUE(due.shown && due.whole) << kept;
+        const KGraphic::FrameChange due = KGraphic::endFrame(false, c.kept);
+        EXPECT_TRUE(due.shown && due.whole) << c.kept;
         plainFrame(x);
-        EXPECT_FALSE(KGraphic::endFrame(false, kept).shown) << kept;
+        EXPECT_FALSE(KGraphic::endFrame(false, c.kept).shown) << c.kept;
+        // The screen lost what it showed: the same frame is shown whole.
         plainFrame(x);
-        EXPECT_TRUE(KGraphic::endFrame(true, kept).whole) << kept;
+        const KGraphic::FrameChange lost = KGraphic::endFrame(false, c.kept, true);
+        EXPECT_TRUE(lost.shown && lost.whole) << c.kept;
+        plainFrame(x);
+        EXPECT_TRUE(KGraphic::endFrame(true, c.kept).whole) << c.kept;
     }
 }
 
@@ -195,13 +206,19 @@ TEST_F(PartlyDrawnFrame, GivesTheSamePixelsAsAWholeFrame) {
         ASSERT_TRUE(change.shown) << s.what;
         EXPECT_EQ(change.whole, &s == &steps[0]) << s.what;
         if (!change.whole) {
-            EXPECT_LE(change.x, s.left) << s.what;
-            EXPECT_GE(change.x + change.width, s.right) << s.what;
-            EXPECT_GE(change.x, s.from) << s.what;
-            EXPECT_LE(change.x + change.width, s.to) << s.what;
-            // Nothing beyond the copies' rows needs drawing.
-            EXPECT_GE(change.y, 480 - 220) << s.what;
-            EXPECT_LE(change.y + change.height, 480 - 196) << s.what;
+            ASSERT_GT(change.partCount, 0) << s.what;
+            int left = 640, right = 0;
+            for (int i = 0; i < change.partCount; i++) {
+                const KGraphic::FrameChange::Part &p = change.parts[i];
+                left = std::min(left, p.x), right = std::max(right, p.x + p.width);
+                // Nothing beyond the copies' rows needs drawing.
+                EXPECT_GE(p.y, 480 - 220) << s.what;
+                EXPECT_LE(p.y + p.height, 480 - 196) << s.what;
+            }
+            EXPECT_LE(left, s.left) << s.what;
+            EXPECT_GE(right, s.right) << s.what;
+            EXPECT_GE(left, s.from) << s.what;
+            EXPECT_LE(right, s.to) << s.what;
         }
         const Picture part = readFrame(0, 0, 640, 480);
         // The scene again: nothing to draw.
