@@ -44,10 +44,26 @@ public:
     // Blits are gathered and drawn together; this draws what is waiting. The flip and every
     // read-back of the frame (glReadPixels) must come after it.
     static void flushBlits();
-    // Ends a frame: draws what is waiting and says whether the frame must be shown. A frame
-    // of the same copies as the one on screen, starting with a whole-screen opaque copy,
-    // need not be (unless mustShow); it is then not drawn at all.
-    static bool endFrame(bool mustShow);
+    // What a frame changed, to be shown: nothing, everything, or a few rectangles (in
+    // OpenGL's pixels: x, y name a rectangle's bottom-left corner).
+    struct FrameChange {
+        static constexpr int kMostParts = 4;
+        struct Part {
+            int x, y, width, height;
+        };
+        bool shown;
+        bool whole;
+        int partCount;
+        Part parts[kMostParts];
+    };
+    // Ends a frame: draws what is waiting and says what must be shown. A frame that starts
+    // with a whole-screen opaque copy and is made of copies alone is compared with the one
+    // on screen: the same copies need not be drawn or shown at all; where the frame's
+    // pixels are kept from the last frame (keptPixels), only the rectangles around the
+    // copies that differ are drawn and shown. drawnOver: something will be drawn over the
+    // frame before it is shown (it is then shown whole, and the next frame drawn whole).
+    // showWhole: what the screen showed may be gone; the frame is shown whole.
+    static FrameChange endFrame(bool drawnOver, bool keptPixels, bool showWhole = false);
     // Something other than the gathered copies changes this frame: draws them first, and
     // the frame will be shown.
     static void touchFrame();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "HostKeyMap.h"
+#include "HostVideoInternal.h"
 
 static uint16_t modifiersOf(SDL_Keymod keys) {
     uint16_t modifiers = 0;
@@ -62,6 +63,7 @@ static bool describe(const SDL_Event &e, EventRecord *event) {
             event->message = (suspendResumeMessage << 24) | resumeFlag;
             return true;
         case SDL_WINDOWEVENT_EXPOSED:
+            hostNoteExposure();
             event->what = updateEvt;
             return true;
         default:

@@ -215,7 +215,7 @@ bool hostMakeCurrent(HostGLContext *context) {
     }
     if (SDL_GL_MakeCurrent(drawingWindow(context), context->gl) != 0) return false;
     currentContext = context;
-    hostBindScaledPicture(context);
+    hostBindPicture(context);
     return true;
 }
 
@@ -227,12 +227,42 @@ void hostSetSwapInterval(HostGLContext *context, int interval) {
     if (context && currentContext == context) SDL_GL_SetSwapInterval(interval);
 }
 
-void hostSwapBuffers(HostGLContext *context) {
+static bool windowExposed = false;
+
+void hostNoteExposure() {
+    windowExposed = true;
+}
+
+bool hostTakeExposure() {
+    const bool exposed = windowExposed;
+    windowExposed = false;
+    return exposed;
+}
+
+// In a window, frames are shown by copying parts of the back buffer, never by a swap, so
+// the back buffer keeps the last frame; full screen keeps its own picture.
+static bool showsInParts(HostGLContext *context) {
+    return context->drawable && !context->drawable->fullScreenSurface && hostCanShowParts(context->drawable->sdl);
+}
+
+bool hostKeepsFrames(HostGLContext *context) {
+    return context && context->drawable && (context->picture.active || showsInParts(context));
+}
+
+void hostSwapBuffers(HostGLContext *context, const HostRect *parts, int partCount) {
     if (!context) return;
-    if (context->picture.active && context->drawable)
-        hostPresentScaledPicture(context);
-    else
+    if (context->picture.active && context->drawable) {
+        hostPresentPicture(context, parts, partCount);
+    } else if (showsInParts(context)) {
+        SDL_Window *window = context->drawable->sdl;
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        if (!parts) hostShowPart(window, {0, 0, width, height});
+        for (int i = 0; parts && i < partCount; i++)
+            hostShowPart(window, {parts[i].x, parts[i].y, parts[i].width, parts[i].height});
+    } else {
         SDL_GL_SwapWindow(drawingWindow(context));
+    }
 }
 
 bool hostOpenGLPresent() {

@@ -8,6 +8,11 @@
 struct HostWindow;
 struct HostGLContext;
 
+// A rectangle of the game's picture in OpenGL's pixels: x and y name its bottom-left corner.
+struct HostRect {
+    int x, y, width, height;
+};
+
 // Starts the video service; false (with the reason in error) when no display can be opened.
 // It stays up until the program ends: closing the display would unload the OpenGL driver
 // while pictures and sounds may still be on their way out.
@@ -50,8 +55,15 @@ bool hostMakeCurrent(HostGLContext *context);
 void hostUpdateContext(HostGLContext *context);
 // 1: swaps wait for the display's vertical retrace; 0: they do not.
 void hostSetSwapInterval(HostGLContext *context, int interval);
-// Presents what was drawn since the last swap.
-void hostSwapBuffers(HostGLContext *context);
+// True when what the context draws stays in its picture from one swap to the next, so a
+// frame may redraw only what changed.
+bool hostKeepsFrames(HostGLContext *context);
+// True once after a window of the game was uncovered: what it showed may be gone, and the
+// next frame must be shown whole.
+bool hostTakeExposure();
+// Presents what was drawn since the last swap: all of it (parts null), or where the
+// picture is kept and the display allows it, only the changed rectangles.
+void hostSwapBuffers(HostGLContext *context, const HostRect *parts, int partCount);
 
 // True when an OpenGL library can be loaded at all.
 bool hostOpenGLPresent();

@@ -12,9 +12,10 @@ struct HostWindow {
     bool fullScreenSurface;  // the surface that shows the game full screen
 };
 
-// Full screen draws into an off-screen 640 x 480 (or whatever size) picture that each swap
-// scales onto the display with its aspect kept and black bars around it.
-struct HostScaledPicture {
+// Full screen draws into an off-screen picture of the game's size that each swap scales
+// onto the display with its aspect kept and black bars around it. It keeps its pixels from
+// frame to frame, so a frame may redraw and show only what changed.
+struct HostPicture {
     bool active = false;
     GLuint framebuffer = 0;
     GLuint colourBuffer = 0;
@@ -26,7 +27,7 @@ struct HostGLContext {
     SDL_GLContext gl;
     HostWindow *home;      // the window it was created for
     HostWindow *drawable;  // the window it draws into now; null when detached
-    HostScaledPicture picture;
+    HostPicture picture;
 };
 
 // Every window the host has made and not yet destroyed.
@@ -37,7 +38,20 @@ HostGLContext *hostCurrentContext();
 // Sets the pixel-format attributes every context of the game is made with.
 void hostSetPixelFormat(int depth, bool depthBuffer);
 
-// Scaled picture operations (HostFullScreen.cpp).
-void hostBindScaledPicture(HostGLContext *context);
-void hostPresentScaledPicture(HostGLContext *context);
+// The full-screen picture (HostPicture.cpp). Making one needs its context current.
+bool hostMakePicture(HostGLContext *context, int width, int height);
+// Binds the context's picture for drawing and reading when it has an active one.
+void hostBindPicture(HostGLContext *context);
+// Where the picture lands on the full-screen surface: as large as fits, centred.
+SDL_Rect hostFitPicture(HostGLContext *context);
+void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, int partCount);
+
+// Showing a rectangle (bottom-left origin) of a window's back buffer without a swap, which
+// leaves the back buffer as it is (HostShowPart.cpp). False where the display cannot.
+bool hostCanShowParts(SDL_Window *window);
+bool hostShowPart(SDL_Window *window, const SDL_Rect &part);
+
+// A window of the game was uncovered: what it showed may be gone (HostVideo.cpp).
+void hostNoteExposure();
+
 void hostReleaseFullScreen(HostGLContext *context);

@@ -155,15 +155,20 @@ static void restBetweenPumps() {
 }
 
 void KWindow::flipBackBuffer(bool waitForFocus) {
-    // A frame the same as the one on screen is neither drawn nor swapped; the pacing stays.
-    const bool show = KGraphic::endFrame(_gamma < 1.0f);
+    // A frame the same as the one on screen is neither drawn nor swapped, one that changed
+    // a little is drawn and shown only there; the pacing stays.
+    const KGraphic::FrameChange change =
+        KGraphic::endFrame(_gamma < 1.0f, hostKeepsFrames(_activeGLContext), hostTakeExposure());
     applyPointerRule();
     hostMakeCurrent(_activeGLContext);
     if (_maxFrameTime != 0) hostSetSwapInterval(_activeGLContext, 1);
     uint32_t t0 = KMiscTools::getMilliseconds();
-    if (show) {
+    if (change.shown) {
         if (_gamma < 1.0f) doGammaAdjustment();
-        hostSwapBuffers(_activeGLContext);
+        HostRect parts[KGraphic::FrameChange::kMostParts];
+        for (int i = 0; i < change.partCount; i++)
+            parts[i] = {change.parts[i].x, change.parts[i].y, change.parts[i].width, change.parts[i].height};
+        hostSwapBuffers(_activeGLContext, change.whole ? nullptr : parts, change.partCount);
     }
     processEvents();
 

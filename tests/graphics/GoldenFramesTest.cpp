@@ -169,14 +169,22 @@ protected:
         return image;
     }
 
-    // The game's window as shown.
-    ScreenImage windowOnScreen() {
+    // Where the game's window shows on the X screen.
+    void windowOrigin(int *left, int *top) {
         int x = 0, y = 0;
         Window root = DefaultRootWindow(display_), child;
         unsigned mask;
         int rootX, rootY;
         XQueryPointer(display_, root, &root, &child, &rootX, &rootY, &x, &y, &mask);
-        return screen(rootX - KInput::getMouseX(), rootY - KInput::getMouseY(), 640, 480);
+        *left = rootX - KInput::getMouseX();
+        *top = rootY - KInput::getMouseY();
+    }
+
+    // The game's window as shown.
+    ScreenImage windowOnScreen() {
+        int left = 0, top = 0;
+        windowOrigin(&left, &top);
+        return screen(left, top, 640, 480);
     }
 
     ScreenImage wholeScreen() {
@@ -238,6 +246,64 @@ TEST_P(GoldenFrames, BusiestGlowFrame) {
     moveTo(30, 450);
     for (int i = 0; i < 3; i++) ASSERT_TRUE(twinklaFrame(visit));
     check("glow-clear", windowOnScreen());
+    leaveTwinkla(visit);
+}
+
+// A frame that changed a little is drawn and shown only where it changed: what the X
+// server shows after many such frames must be what the last one shown whole shows, in a
+// window and scaled up to full screen.
+TEST_P(GoldenFrames, PartlyShownFramesMatchWholeOnes) {
+    testsupport::ScopedHome home;
+    TwinklaVisit visit;
+    enterTwinkla(visit);
+    hostSetDisplayModesForTest(nullptr, 0);  // no 640 x 480 mode: full screen is scaled
+    for (bool fullScreen : {false, true}) {
+        KWindow::toggleFullScreen(fullScreen);
+        ASSERT_EQ(KWindow::_fullscreen, fullScreen);
+        for (int i = 0; i < 40; i++) {
+            XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, 400 + 7 * i, 300 + 3 * i);
+            XSync(display_, False);
+            allGrids[0][i % kBoardRows][(i * 5) % kBoardColumns] = i % kPegColours;
+            ASSERT_TRUE(twinklaFrame(visit));
+        }
+        const ScreenImage partly = wholeScreen();
+        KGraphic::touchFrame();
+        ASSERT_TRUE(twinklaFrame(visit));
+        EXPECT_TRUE(wholeScreen() == partly) << (fullScreen ? "scaled to full screen" : "in a window");
+    }
+    KWindow::toggleFullScreen(false);
+    leaveTwinkla(visit);
+}
+
+// A window laid over the game's and taken away again leaves a hole the game must paint,
+// though its own frames have not changed since.
+TEST_P(GoldenFrames, UncoveredWindowIsPaintedAgain) {
+    testsupport::ScopedHome home;
+    TwinklaVisit visit;
+    enterTwinkla(visit);
+    moveTo(300, 200);
+    for (int i = 0; i < 80; i++) ASSERT_TRUE(twinklaFrame(visit));
+    const ScreenImage before = windowOnScreen();
+    int left = 0, top = 0;
+    windowOrigin(&left, &top);
+    XSetWindowAttributes attributes = {};
+    attributes.override_redirect = True;
+    attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+    Window cover = XCreateWindow(display_, DefaultRootWindow(display_), left + 100, top + 100, 300, 200, 0,
+                                 CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
+                                 &attributes);
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    for (int i = 0; i < 5; i++) {
+        ASSERT_TRUE(twinklaFrame(visit));
+        usleep(10000);
+    }
+    XUnmapWindow(display_, cover);
+    XDestroyWindow(display_, cover);
+    XSync(display_, False);
+    usleep(50000);
+    for (int i = 0; i < 5; i++) ASSERT_TRUE(twinklaFrame(visit));
+    EXPECT_TRUE(windowOnScreen() == before);
     leaveTwinkla(visit);
 }
 
