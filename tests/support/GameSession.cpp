@@ -327,7 +327,9 @@ void GameSession::click(int x, int y) {
 void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
     moveTo(fromX, fromY);
     press();
-    sleepMs(60);
+    // As in click: a slow frame must see the press where it began, or it would take up
+    // whatever the pointer passes over next.
+    sleepMs(150);
     for (int i = 1; i <= steps; i++) {
         moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
         sleepMs(40);
