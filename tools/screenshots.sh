@@ -29,7 +29,8 @@ server=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 
-HOME=$work SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$program" 2>"$work/game.log" &
+# Straight to the game, past the start-up dialog.
+HOME=$work SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$program" --play 2>"$work/game.log" &
 game=$!
 
 window=""
@@ -84,11 +85,14 @@ bands=(104 130 154 177 200 223 247)
 for i in "${!bands[@]}"; do
     click "${bands[$i]}" 425
     y=$((37 + 16 * (5 + i) + 8))
-    drag $((70 + 16 * (3 + i) + 8)) "$y" $((70 + 16 * (28 - i) + 8)) "$y" 24
+    # A step per hole or two: a drag paints the holes under the pointer at each frame.
+    drag $((70 + 16 * (3 + i) + 8)) "$y" $((70 + 16 * (28 - i) + 8)) "$y" 48
 done
 move 600 250
 sleep 0.5
 shot "$out/glow.png"
+# The clicks on the palette can leave the keyboard elsewhere without a window manager.
+xdotool windowfocus --sync "$window"
 xdotool key Escape
 
 # A monster built from the first parts of the first sheet.
