@@ -326,6 +326,8 @@ void GameSession::click(int x, int y) {
 
 void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
     moveTo(fromX, fromY);
+    // The game must see the pointer arrive before the press, in a frame of its own.
+    sleepMs(100);
     press();
     // As in click: a slow frame must see the press where it began, or it would take up
     // whatever the pointer passes over next.
