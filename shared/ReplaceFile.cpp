@@ -1,6 +1,8 @@
 #include "ReplaceFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -34,22 +37,63 @@ bool writeAll(int fd, const void *bytes, size_t size) {
     return true;
 }
 
-// Makes the rename itself survive a power cut: the folder's entry goes to the disk.
-// Some file systems cannot flush a folder; the new file is in place all the same.
-void flushFolderOf(const char *path) {
-    char folder[4096];
-    int length = snprintf(folder, sizeof folder, "%s", path);
-    if (length < 0 || static_cast<size_t>(length) >= sizeof folder) return;
-    char *slash = strrchr(folder, '/');
-    if (!slash) {
-        strcpy(folder, ".");
-    } else if (slash == folder) {
-        folder[1] = '\0';
-    } else {
-        *slash = '\0';
+// The folder a path lies in, and the name it has there.
+std::string folderOf(const char *path) {
+    const char *slash = strrchr(path, '/');
+    if (!slash) return ".";
+    if (slash == path) return "/";
+    return std::string(path, slash);
+}
+
+const char *nameOf(const char *path) {
+    const char *slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// Temporary files are "name.saving." and the six letters or digits mkstemp adds: a name no
+// other program and no parent would give a file of their own.
+const char kTemporaryMark[] = ".saving.";
+
+bool isTemporaryOf(const char *entry, const char *name) {
+    size_t length = strlen(name), mark = sizeof kTemporaryMark - 1;
+    if (strncmp(entry, name, length) != 0 || strncmp(entry + length, kTemporaryMark, mark) != 0) return false;
+    const char *suffix = entry + length + mark;
+    if (strlen(suffix) != 6) return false;
+    for (const char *c = suffix; *c; c++)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))) return false;
+    return true;
+}
+
+// A game killed in the middle of a save leaves its temporary file behind; once the file is
+// replaced again, those go. A temporary still being written is locked by its writer (a
+// second copy of the game, say) and stays; so does anything that is not a plain file.
+void removeLeftTemporaries(int folder, const char *name) {
+    int listFd = dup(folder);
+    if (listFd < 0) return;
+    DIR *entries = fdopendir(listFd);
+    if (!entries) {
+        close(listFd);
+        return;
     }
-    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (dirent *entry = readdir(entries)) {
+        if (!isTemporaryOf(entry->d_name, name)) continue;
+        int fd = openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info;
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlinkat(folder, entry->d_name, 0);
+        close(fd);
+    }
+    closedir(entries);
+}
+
+// Sweeps the leftovers of earlier saves of this file, then makes the rename (and the
+// sweep) survive a power cut: the folder's entries go to the disk. Some file systems
+// cannot flush a folder; the new file is in place all the same.
+void tidyAndFlushFolderOf(const char *path) {
+    int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
+    removeLeftTemporaries(fd, nameOf(path));
     fsync(fd);
     close(fd);
 }
@@ -59,11 +103,13 @@ void flushFolderOf(const char *path) {
 bool replaceFile(const char *path, const void *bytes, size_t size) {
     mode_t mode = newFileMode();
     char temporary[4096];
-    int length = snprintf(temporary, sizeof temporary, "%s.XXXXXX", path);
+    int length = snprintf(temporary, sizeof temporary, "%s%sXXXXXX", path, kTemporaryMark);
     if (length < 0 || static_cast<size_t>(length) >= sizeof temporary) return false;
 
     int fd = mkostemp(temporary, O_CLOEXEC);
     if (fd < 0) return false;
+    // Marks it as being written, so that no other save sweeps it away meanwhile.
+    flock(fd, LOCK_EX);
     // mkstemp makes the file private; give it the mode of any other file the user makes.
     fchmod(fd, mode);
 
@@ -76,6 +122,6 @@ bool replaceFile(const char *path, const void *bytes, size_t size) {
         unlink(temporary);
         return false;
     }
-    flushFolderOf(path);
+    tidyAndFlushFolderOf(path);
     return true;
 }

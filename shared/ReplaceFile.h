@@ -1,6 +1,7 @@
 // Writing a user file so that a crash, a killed game or a power cut never leaves it torn:
 // the bytes go to a temporary file in the same folder, are flushed to the disk, and the
-// temporary file is renamed over the old one; then the folder itself is flushed.
+// temporary file is renamed over the old one; then the folder itself is flushed. Temporary
+// files of the same file left by a game killed in the middle of a save go at the next save.
 #pragma once
 
 #include <cstddef>

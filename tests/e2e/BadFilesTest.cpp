@@ -118,6 +118,10 @@ TEST(BadFiles, StrangeSavedFilesInTheHomeFolder) {
     ASSERT_TRUE(openMonsterScreen(game));
     std::vector<PanelPart> parts = panelParts(1);
     ASSERT_FALSE(parts.empty());
+    // The strange parts are drawn over the top-left of the panel: a press the game saw only
+    // once the drag had left the panel part would take one of them up. Let the screen's
+    // first frames pass before pressing.
+    GameSession::sleepMs(500);
     placePart(game, parts[0], 450, 90);
     ASSERT_TRUE(escapeToMenu(game));
     // The entry of part 9999 counts as free and takes the new part; the others are kept
@@ -129,7 +133,9 @@ TEST(BadFiles, StrangeSavedFilesInTheHomeFolder) {
     EXPECT_NEAR(getInt(saved, entryOffset(1, 1) + 4), 450, 24);
     EXPECT_NEAR(getInt(saved, entryOffset(1, 1) + 8), 90, 24);
     EXPECT_TRUE(std::equal(monsters.begin() + entryOffset(1, 2), monsters.begin() + entryOffset(1, 4),
-                           saved.begin() + entryOffset(1, 2)));
+                           saved.begin() + entryOffset(1, 2)))
+        << "entries 1 to 3 now hold parts " << getInt(saved, entryOffset(1, 1)) << ", "
+        << getInt(saved, entryOffset(1, 2)) << ", " << getInt(saved, entryOffset(1, 3));
     expectNoOtherParts(saved, {{1, 1}, {1, 2}, {1, 3}});
 
     game.closeWindow();

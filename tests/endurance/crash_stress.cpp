@@ -1,20 +1,25 @@
-// Kills the real game again and again while a child paints, builds and changes the
-// options, and checks after every kill that each saved file is a whole version, old or
-// new, laid out as the game writes it; the next start must show the boards it finds.
+// Kills the real game again and again while a child paints, builds or changes the options,
+// and checks after every kill that each saved file is a whole version, old or new, laid
+// out as the game writes it; the next start must show the boards it finds. Each life does
+// one of the three, and its kill is aimed at a moment picked at random: start-up, a screen
+// reading its file, anywhere in the play, or a save (after the hands rest, on leaving a
+// screen, when the options close). A last life plays everything and quits; after it no
+// temporary file of a save may be left.
 //
-//   crash_stress [kills] [seconds]
-// kills: STRESS_KILLS, else 1000. seconds: the kill falls at a random moment within that
-// many seconds of the child starting to paint (default 20, long enough to reach every save).
-// Exit status 0 when every file was whole after every kill.
+//   crash_stress [kills]
+// kills: STRESS_KILLS, else 1000. Exit status 0 when every file was whole after every kill.
+// SIGINT or SIGTERM ends the run early: the life under way and the last life are played,
+// and the figures so far printed.
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -118,9 +123,11 @@ struct Watched {
     const char *name;
     std::vector<uint8_t> last;  // the version found after the previous kill
     int newVersions = 0;
+    int temporaries = 0;  // temporary files of a save of it found after the previous kill
 };
 
-// Whether the glow screen shows exactly the pegs the boards file holds on the painted row.
+// The glow screen shows exactly the pegs the boards file holds on the painted row, or
+// what differs.
 std::string boardShown(GameSession &game, const std::vector<uint8_t> &boards) {
     game.moveTo(600, 200);
     GameSession::sleepMs(300);
@@ -136,40 +143,170 @@ std::string boardShown(GameSession &game, const std::vector<uint8_t> &boards) {
     return "";
 }
 
-// One life of the game up to its kill: paint with a pause, leave; build with a pause,
-// leave; move a note in the options and go back; quit. Returns a problem seen, if any.
+// The moments of a life a kill can be aimed at.
+enum Mark { Started, ScreenOpening, Playing, HandsStill, Leaving, OptionsClosing, Never };
+
+struct Aim {
+    Mark mark;
+    int fromMs, toMs;  // the kill falls this long after the mark
+    const char *what;
+};
+const Aim kAims[] = {
+    {Started, 0, 1500, "start-up"},
+    {ScreenOpening, 0, 500, "a screen reading its file"},
+    {Playing, 0, 0, "anywhere in the play"},  // up to the activity's length
+    // The game saves 2 s after the hands come to rest; the write itself takes milliseconds.
+    {HandsStill, 1950, 2200, "the save after the hands rest"},
+    {Leaving, 0, 150, "the save on leaving a screen"},
+    {OptionsClosing, 0, 150, "the save as the options close"},
+};
+const int kAimCount = sizeof kAims / sizeof kAims[0];
+
+enum Activity { Paint, Build, ChangeOptions };
+const char *const kActivityNames[] = {"paint", "build", "options"};
+// About how long each takes from the checked boards to the menu again.
+const int kActivityMs[] = {6000, 5500, 2500};
+
+bool reaches(Activity activity, Mark mark) {
+    if (mark == HandsStill || mark == Leaving) return activity != ChangeOptions;
+    if (mark == OptionsClosing) return activity == ChangeOptions;
+    return true;
+}
+
+// Sends SIGKILL to the game's process group once the life reaches the aimed mark and the
+// picked delay has passed; never when the life ends first.
+class KillClock {
+public:
+    KillClock(pid_t game, Mark mark, int delayMs) : mark_(mark) {
+        if (mark == Never) return;
+        killer_ = std::thread([this, game, delayMs] {
+            std::unique_lock<std::mutex> held(lock_);
+            wake_.wait(held, [&] { return reached_ || over_; });
+            if (over_) return;
+            if (!wake_.wait_for(held, std::chrono::milliseconds(delayMs), [&] { return over_; })) {
+                kill(-game, SIGKILL);
+                fired_ = true;
+            }
+        });
+    }
+    ~KillClock() { end(); }
+    void reach(Mark mark) {
+        std::lock_guard<std::mutex> held(lock_);
+        if (mark == mark_) reached_ = true;
+        wake_.notify_all();
+    }
+    // The life is over: no kill from now on.
+    void end() {
+        {
+            std::lock_guard<std::mutex> held(lock_);
+            over_ = true;
+            wake_.notify_all();
+        }
+        if (killer_.joinable()) killer_.join();
+    }
+    bool reached() {
+        std::lock_guard<std::mutex> held(lock_);
+        return reached_;
+    }
+    bool fired() {
+        std::lock_guard<std::mutex> held(lock_);
+        return fired_;
+    }
+
+private:
+    Mark mark_;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    bool reached_ = false, over_ = false, fired_ = false;
+    std::thread killer_;
+};
+
+// Keeps the hands still for ms, or less when the game has gone.
+void rest(GameSession &game, int ms) { game.waitUntil([] { return false; }, ms); }
+
+bool paintAndLeave(GameSession &game, std::mt19937 &random, KillClock &clock) {
+    const int pens[] = {1, 3, 10, 6, 8, 10, 0};
+    pickPen(game, pens[random() % 7]);
+    paintRow(game, kPaintRow, kFirstColumn, kLastColumn);
+    clock.reach(HandsStill);
+    rest(game, 2600);
+    if (!game.running()) return false;
+    pickPen(game, pens[random() % 7]);
+    paintRow(game, kPaintRow, kLastColumn, 7);
+    clock.reach(Leaving);
+    return escapeToMenu(game);
+}
+
+// A part on the stage, clear of the floor below it by which the screen is known.
+void placeAnywhere(GameSession &game, std::mt19937 &random, const std::vector<PanelPart> &parts) {
+    const PanelPart &part = parts[random() % parts.size()];
+    placePart(game, part, 280 + int(random() % 200), 100 + int(random() % unsigned(std::max(1, 300 - part.height))));
+}
+
+bool buildAndLeave(GameSession &game, std::mt19937 &random, KillClock &clock) {
+    clock.reach(ScreenOpening);
+    if (!openMonsterScreen(game)) return false;
+    std::vector<PanelPart> parts = panelParts(1);
+    if (parts.empty()) return false;
+    placeAnywhere(game, random, parts);
+    clock.reach(HandsStill);
+    rest(game, 2600);
+    if (!game.running()) return false;
+    placeAnywhere(game, random, parts);
+    clock.reach(Leaving);
+    return escapeToMenu(game);
+}
+
+bool changeOptions(GameSession &game, std::mt19937 &random, KillClock &clock) {
+    clock.reach(ScreenOpening);
+    if (!openOptions(game)) return false;
+    game.drag(250, kSoundRailY, 140 + int(random() % 210), kSoundRailY);
+    game.click(600, 450);  // the way back
+    clock.reach(OptionsClosing);
+    game.moveTo(320, 20);
+    return waitForMenu(game, 30000);
+}
+
+// One life of the game: the glow screen must show the saved boards, then the child does the
+// activities (painting comes first, on that screen) and quits, unless the kill comes first.
+// Returns a problem seen, if any; finished tells whether the child got to the end and quit.
 std::string playOneLife(GameSession &game, std::mt19937 &random, const std::vector<uint8_t> &boards,
-                        bool &checkedScreen, const std::function<void()> &startKillClock) {
-    checkedScreen = false;
+                        const std::vector<Activity> &activities, KillClock &clock, bool &checkedScreen,
+                        bool &finished) {
+    checkedScreen = finished = false;
+    clock.reach(Started);
+    if (!game.waitForWindow(60000) || !waitForMenu(game, 90000))
+        return game.running() || !clock.reached() ? "the game did not reach its menu" : "";
+    if (activities.front() == Paint) clock.reach(ScreenOpening);
     if (!openGlowScreen(game)) return "";
     std::string shown = boardShown(game, boards);
     if (!game.running()) return "";
     if (!shown.empty()) return shown;
     checkedScreen = true;
-    startKillClock();
-    const int pens[] = {1, 3, 10, 6, 8, 10, 0};
-    pickPen(game, pens[random() % 7]);
-    paintRow(game, kPaintRow, kFirstColumn, kLastColumn);
-    GameSession::sleepMs(2600);  // the hands still: the boards are saved
-    pickPen(game, pens[random() % 7]);
-    paintRow(game, kPaintRow, kLastColumn, 7);
-    if (!escapeToMenu(game)) return "";
-
-    if (!openMonsterScreen(game)) return "";
-    std::vector<PanelPart> parts = panelParts(1);
-    if (!parts.empty()) {
-        placePart(game, parts[random() % parts.size()], 280 + int(random() % 200), 100 + int(random() % 150));
-        GameSession::sleepMs(2600);
-        placePart(game, parts[random() % parts.size()], 280 + int(random() % 200), 100 + int(random() % 150));
+    clock.reach(Playing);
+    if (activities.front() != Paint && !escapeToMenu(game)) return "";
+    for (Activity activity : activities) {
+        bool done = activity == Paint   ? paintAndLeave(game, random, clock)
+                    : activity == Build ? buildAndLeave(game, random, clock)
+                                        : changeOptions(game, random, clock);
+        if (!done) return "";
     }
-    if (!escapeToMenu(game)) return "";
-
-    if (!openOptions(game)) return "";
-    game.drag(250, kSoundRailY, 140 + int(random() % 210), kSoundRailY);
-    optionsBackToMenu(game);
     game.closeWindow();
-    game.waitForExit(15000);
+    finished = game.waitForExit(15000) == 0;
     return "";
+}
+
+volatile sig_atomic_t stopAsked = 0;
+void askToStop(int) { stopAsked = 1; }
+
+// The temporary files of a save of this file in the home folder.
+int temporariesOf(const GameSession &game, const std::string &file) {
+    int count = 0;
+    for (auto &entry : std::filesystem::directory_iterator(game.home().path())) {
+        std::string name = entry.path().filename().string();
+        if (name.size() == file.size() + 14 && name.rfind(file + ".saving.", 0) == 0) count++;
+    }
+    return count;
 }
 
 }  // namespace
@@ -177,12 +314,16 @@ std::string playOneLife(GameSession &game, std::mt19937 &random, const std::vect
 int main(int argc, char **argv) {
     const char *fromEnvironment = getenv("STRESS_KILLS");
     int kills = argc > 1 ? atoi(argv[1]) : fromEnvironment && *fromEnvironment ? atoi(fromEnvironment) : 1000;
-    int window = argc > 2 ? atoi(argv[2]) : 20;
     std::mt19937 random(std::random_device{}());
+    signal(SIGINT, askToStop);
+    signal(SIGTERM, askToStop);
 
     GameOptions options;
     options.preferences = preferenceBytes(250, 260, 0, 0, kReserved);
     options.environment = {"SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1"};
+    // A small screen: the many screenshots of the menu and the screens cost less.
+    options.screenWidth = 800;
+    options.screenHeight = 600;
     GameSession game(options);
     const std::vector<uint8_t> boards = preparedBoards(), monsters = preparedMonsters();
     writeBytes(game.homeFile("twinkla.dat"), boards);
@@ -190,51 +331,40 @@ int main(int argc, char **argv) {
     Watched files[] = {{"twinkla.dat", boards}, {"wonkymon.dat", monsters}, {"zimzam.prf", options.preferences}};
 
     auto start = Clock::now();
-    int done = 0, lives = 0, screensChecked = 0, failures = 0;
-    while (done < kills && failures == 0) {
+    int done = 0, lives = 0, screensChecked = 0, failures = 0, mostTemporaries = 0, givenUp = 0;
+    int killsAt[kAimCount] = {}, temporariesAfter[kAimCount] = {};
+    bool lastLife = false;
+    while (failures == 0 && !lastLife) {
+        lastLife = done >= kills || stopAsked;
         if (lives > 0) game.startAgain(options);
         lives++;
-        if (!game.waitForWindow(60000) || !waitForMenu(game, 90000)) {
-            fprintf(stderr, "life %d: the game did not reach its menu\n", lives);
-            failures++;
-            break;
+        std::vector<Activity> activities = {Paint, Build, ChangeOptions};
+        int aim = -1, delayMs = 0;
+        if (!lastLife) {
+            Activity activity = activities[random() % 3];
+            activities = {activity};
+            do aim = int(random() % kAimCount);
+            while (!reaches(activity, kAims[aim].mark));
+            int toMs = kAims[aim].mark == Playing ? kActivityMs[activity] : kAims[aim].toMs;
+            delayMs = kAims[aim].fromMs + int(random() % unsigned(toMs - kAims[aim].fromMs + 1));
         }
-        // The kill falls at a random moment once the child starts to paint, wherever the
-        // child has got to; a game that ends first is not killed.
-        int killAfterMs = int(random() % (unsigned(window) * 1000 + 1));
-        pid_t pid = game.pid();
-        std::mutex lock;
-        std::condition_variable wake;
-        bool clockStarted = false, lifeOver = false;
-        std::thread killer([&] {
-            std::unique_lock<std::mutex> held(lock);
-            wake.wait(held, [&] { return clockStarted || lifeOver; });
-            if (lifeOver) return;
-            if (!wake.wait_for(held, std::chrono::milliseconds(killAfterMs), [&] { return lifeOver; }))
-                kill(-pid, SIGKILL);
-        });
-        auto startKillClock = [&] {
-            std::lock_guard<std::mutex> held(lock);
-            clockStarted = true;
-            wake.notify_all();
-        };
-        bool checkedScreen = false;
-        std::string problem = playOneLife(game, random, files[0].last, checkedScreen, startKillClock);
-        if (!clockStarted) kill(-pid, SIGKILL);  // the life went wrong before painting: end it here
-        game.waitForExit(killAfterMs + 15000);
-        {
-            std::lock_guard<std::mutex> held(lock);
-            lifeOver = true;
-            wake.notify_all();
-        }
-        killer.join();
-        int status = game.waitForExit(15000);
-        if (status != -1) {
-            // The game ended by itself before the kill came: nothing to count.
-            if (status != 0) problem = "the game ended with status " + std::to_string(status);
-        } else {
+        KillClock clock(game.pid(), aim < 0 ? Never : kAims[aim].mark, delayMs);
+        bool checkedScreen = false, finished = false;
+        std::string problem = playOneLife(game, random, files[0].last, activities, clock, checkedScreen, finished);
+        int status = game.waitForExit(clock.reached() ? delayMs + 15000 : 0);
+        clock.end();
+        bool killed = clock.fired();
+        if (killed) {
             done++;
+            killsAt[aim]++;
+        } else if (status == -2) {
+            // The driver lost its way (a click missed on a slow machine, say): end this life.
+            game.killGame();
+            givenUp++;
+        } else if (status != 0 && problem.empty()) {
+            problem = "the game ended by itself with status " + std::to_string(status);
         }
+        if (lastLife && !finished && problem.empty()) problem = "the last life did not play to its end";
         if (checkedScreen) screensChecked++;
 
         for (Watched &w : files) {
@@ -245,28 +375,32 @@ int main(int argc, char **argv) {
             if (!wrong.empty() && problem.empty()) problem = wrong;
             if (now != w.last) w.newVersions++;
             w.last = now;
+            int temporaries = temporariesOf(game, w.name);
+            if (killed && temporaries > w.temporaries) temporariesAfter[aim]++;
+            w.temporaries = temporaries;
+            mostTemporaries = std::max(mostTemporaries, temporaries);
+            // The last life saved every file and quit: nothing of a save may be left.
+            if (lastLife && temporaries > 0 && problem.empty())
+                problem = std::to_string(temporaries) + " temporary files of " + w.name + " left";
         }
         if (!problem.empty()) {
-            fprintf(stderr, "kill %d (after %d ms): %s\n", done, killAfterMs, problem.c_str());
+            fprintf(stderr, "life %d (%s, %s after %d ms): %s\n", lives, kActivityNames[activities.front()],
+                    aim < 0 ? "no kill" : kAims[aim].what, delayMs, problem.c_str());
             failures++;
         }
-        if (done % 10 == 0 || !problem.empty())
+        if ((killed && done % 10 == 0) || !problem.empty())
             printf("%d kills in %d lives, %.0f s\n", done, lives,
                    std::chrono::duration<double>(Clock::now() - start).count());
         fflush(stdout);
     }
 
-    int temporaries = 0;
-    for (auto &entry : std::filesystem::directory_iterator(game.home().path())) {
-        std::string name = entry.path().filename().string();
-        for (const Watched &w : files)
-            if (name.size() == std::string(w.name).size() + 7 && name.rfind(std::string(w.name) + ".", 0) == 0)
-                temporaries++;
-    }
+    if (stopAsked) printf("stopped early, as asked, after %d of %d kills\n", done, kills);
     printf("%d kills in %d lives, %.0f s; new versions found: boards %d, monsters %d, preferences %d; "
-           "saved boards shown on %d starts; temporary files left by kills in the middle of a save: %d; "
-           "problems: %d\n",
+           "saved boards shown on %d starts; lives the driver gave up on: %d; problems: %d\n",
            done, lives, std::chrono::duration<double>(Clock::now() - start).count(), files[0].newVersions,
-           files[1].newVersions, files[2].newVersions, screensChecked, temporaries, failures);
+           files[1].newVersions, files[2].newVersions, screensChecked, givenUp, failures);
+    printf("kills aimed at (kills, of them leaving a new temporary file):");
+    for (int a = 0; a < kAimCount; a++) printf("%s %s %d/%d", a ? ";" : "", kAims[a].what, killsAt[a], temporariesAfter[a]);
+    printf("\nmost temporary files of one file at once: %d\n", mostTemporaries);
     return failures == 0 ? 0 : 1;
 }

@@ -5,9 +5,13 @@
 //
 //   soak [minutes]   (default: SOAK_MINUTES, else 30)
 // Fails on a crash, on RSS growing by more than 2 MB after the first minute, or on a
-// frame of more than 100 ms once the menu has shown.
+// frame of more than 100 ms once the menu has shown. The memory is measured against the
+// first sample once a minute has passed and every screen has been visited once, whichever
+// comes later: the first visit of a screen loads its pictures, which is no leak.
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <cstdio>
@@ -55,9 +59,10 @@ std::streamoff logSize(const std::string &log) {
     return in ? std::streamoff(in.tellg()) : 0;
 }
 
-// One round through every screen; false when the game went away.
-bool playRound(GameSession &game, std::mt19937 &random) {
-    if (!openGlowScreen(game)) return false;
+// One round through every screen; the step that did not come to its end (the game gone,
+// or a screen that did not show), or nullptr.
+const char *playRound(GameSession &game, std::mt19937 &random) {
+    if (!openGlowScreen(game)) return "opening the glow screen";
     for (int board = 0; board < 3; board++) {
         game.key("F" + std::to_string(1 + random() % 10));
         pickPen(game, int(random() % 11));
@@ -65,14 +70,15 @@ bool playRound(GameSession &game, std::mt19937 &random) {
         paintRow(game, row, from, to);
     }
     if (random() % 3 == 0) game.click(35, 448);  // Clear
-    if (!escapeToMenu(game)) return false;
+    if (!escapeToMenu(game)) return "leaving the glow screen";
 
-    if (!openMonsterScreen(game)) return false;
+    if (!openMonsterScreen(game)) return "opening the monster screen";
     for (int monster = 0; monster < 2; monster++) {
         std::vector<PanelPart> parts = panelParts(1 + monster);
         for (int i = 0; i < 3 && !parts.empty(); i++) {
             const PanelPart &part = parts[random() % parts.size()];
-            int x = 270 + int(random() % 250), y = 90 + int(random() % 250);
+            // Clear of the floor below the stage, by which the screen is known the next time.
+            int x = 270 + int(random() % 250), y = 90 + int(random() % unsigned(std::max(1, 310 - part.height)));
             placePart(game, part, x, y);
             // Now and then the part goes straight into the bin.
             if (random() % 3 == 0) game.drag(x + part.width / 2, y + part.height / 2, 600, 450);
@@ -83,9 +89,9 @@ bool playRound(GameSession &game, std::mt19937 &random) {
     game.key("Left");
     game.key("Left");
     if (random() % 3 == 0) game.click(235, 450);  // Clear the monster
-    if (!escapeToMenu(game)) return false;
+    if (!escapeToMenu(game)) return "leaving the monster screen";
 
-    if (!openOptions(game)) return false;
+    if (!openOptions(game)) return "opening the options";
     game.drag(250, kSoundRailY, 140 + int(random() % 210), kSoundRailY);
     game.drag(250, kMusicRailY, 140 + int(random() % 210), kMusicRailY);
     // Full screen and back.
@@ -93,7 +99,7 @@ bool playRound(GameSession &game, std::mt19937 &random) {
     GameSession::sleepMs(1500);
     game.click(kFullScreenBoxX, kFullScreenBoxY);
     GameSession::sleepMs(1500);
-    return optionsBackToMenu(game);
+    return optionsBackToMenu(game) ? nullptr : "leaving the options";
 }
 
 }  // namespace
@@ -136,17 +142,21 @@ int main(int argc, char **argv) {
         }
     });
     int rounds = 0;
+    double firstRoundSeconds = 0;
     bool alive = true;
+    const char *lost = nullptr;
     while (seconds() < minutes * 60) {
-        alive = playRound(game, random) && game.running();
-        if (!alive) break;
-        rounds++;
+        lost = playRound(game, random);
+        alive = game.running();
+        if (lost || !alive) break;
+        if (++rounds == 1) firstRoundSeconds = seconds();
     }
     playing = false;
     sampler.join();
-    // After the first minute (sample 6 on) the memory may not grow by more than 2 MB.
+    // From the baseline on the memory may not grow by more than 2 MB.
+    size_t baselineSample = size_t(std::ceil(std::max(60.0, firstRoundSeconds) / 10));
     long first = samples.empty() ? -1 : samples.front(), baseline = -1, highest = -1;
-    for (size_t i = 6; i < samples.size(); i++) {
+    for (size_t i = baselineSample; i < samples.size(); i++) {
         if (baseline < 0) baseline = samples[i];
         if (samples[i] > highest) highest = samples[i];
     }
@@ -160,10 +170,15 @@ int main(int argc, char **argv) {
     }
     long growth = baseline < 0 ? 0 : highest - baseline;
     printf("load average at the end: %.2f\n", testsupport::loadAverage());
-    printf("%.1f minutes, %d rounds through every screen; RSS %ld kB at the start, %ld kB after a minute, "
-           "%ld kB at most after it, %ld kB at the end (growth %ld kB); longest frame %ld ms, %d over %ld ms; %s\n",
-           seconds() / 60, rounds, first, baseline, highest, last, growth, longest, over, kLongestFrameMs,
+    printf("%.1f minutes, %d rounds through every screen (the first took %.0f s); RSS %ld kB at the start, "
+           "%ld kB at the baseline (%zu s: a minute and the first round over), %ld kB at most after it, %ld kB at "
+           "the end (growth %ld kB); longest frame %ld ms, %d over %ld ms; %s\n",
+           seconds() / 60, rounds, firstRoundSeconds, first, baseline, baselineSample * 10, highest, last, growth,
+           longest, over, kLongestFrameMs,
            alive ? "the game ended normally" : "THE GAME DID NOT SURVIVE");
-    bool ok = alive && growth <= kAllowedGrowthKb && over == 0;
+    if (lost)
+        printf("the play stopped early: %s did not come to its end (the screen then: %s)\n", lost,
+               game.saveScreenshot("soak-lost").c_str());
+    bool ok = alive && !lost && growth <= kAllowedGrowthKb && over == 0;
     return ok ? 0 : 1;
 }

@@ -299,11 +299,9 @@ bool GameSession::isFullScreen() {
     return a.windowWidth == width && a.windowHeight == height;
 }
 
-void GameSession::moveTo(int x, int y) {
-    int sx, sy;
-    area().toScreen(x, y, sx, sy);
-    tool({"xdotool", "mousemove", "--sync", std::to_string(sx), std::to_string(sy)});
-}
+// Through XTest rather than xdotool: `mousemove --sync` to where the pointer already is
+// waits many seconds for a move that never comes.
+void GameSession::moveTo(int x, int y) { moveQuickly(area(), x, y); }
 
 void GameSession::moveQuickly(const GameArea &where, int x, int y) {
     int sx, sy;
@@ -328,8 +326,12 @@ void GameSession::click(int x, int y) {
 
 void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
     moveTo(fromX, fromY);
+    // The game must see the pointer arrive before the press, in a frame of its own.
+    sleepMs(100);
     press();
-    sleepMs(60);
+    // As in click: a slow frame must see the press where it began, or it would take up
+    // whatever the pointer passes over next.
+    sleepMs(150);
     for (int i = 1; i <= steps; i++) {
         moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
         sleepMs(40);
@@ -513,28 +515,26 @@ std::vector<std::string> GameSession::visibleWindows(const std::string &title) {
 }
 
 bool GameSession::answerMessageBox(const std::string &title, int timeoutMs) {
-    std::vector<std::string> boxes;
-    if (!waitUntil([&] { return !(boxes = visibleWindows(title)).empty(); }, timeoutMs)) return false;
-    tool({"xdotool", "windowfocus", "--sync", boxes.front()});
-    sleepMs(200);
-    key("Return");
-    return waitUntil([&] { return visibleWindows(title).empty(); }, 5000);
-}
-
-bool GameSession::answerMessageBox(int timeoutMs) {
     Display *x = XOpenDisplay(display_.c_str());
     if (!x) return false;
+    XSetErrorHandler(ignoreXError);
+    auto boxShowing = [&]() -> Window {
+        if (title.empty()) return otherWindowShowing(x);
+        std::vector<std::string> boxes;
+        collectViewable(x, DefaultRootWindow(x), title, boxes);
+        return boxes.empty() ? 0 : static_cast<Window>(strtoul(boxes.front().c_str(), nullptr, 10));
+    };
     Window box = 0;
-    waitUntil([&] { return (box = otherWindowShowing(x)) != 0; }, timeoutMs);
+    waitUntil([&] { return (box = boxShowing()) != 0; }, timeoutMs);
     if (box) {
-        // No window manager gives it the keyboard: the test does, then presses Return.
+        // The test gives it the keyboard (no window manager may run), then presses Return.
         XSetInputFocus(x, box, RevertToParent, CurrentTime);
         KeyCode enter = XKeysymToKeycode(x, XStringToKeysym("Return"));
         XTestFakeKeyEvent(x, enter, True, CurrentTime);
         XTestFakeKeyEvent(x, enter, False, CurrentTime);
         XSync(x, False);
     }
-    bool answered = box && waitUntil([&] { return otherWindowShowing(x) == 0; }, 10000);
+    bool answered = box && waitUntil([&] { return boxShowing() == 0; }, 10000);
     XCloseDisplay(x);
     // Back to the game's window, which takes the keyboard again.
     window_.clear();

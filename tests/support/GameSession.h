@@ -149,9 +149,11 @@ public:
     bool running();
     // Waits for the game to end; its exit status (-1 for a signal), or -2 on time-out.
     int waitForExit(int timeoutMs = 15000);
-    // Answers a message box the game shows (any window of its X server but the game's
-    // own) with its default button, as a parent would. False when none showed in time.
-    bool answerMessageBox(int timeoutMs = 20000);
+    // Answers a message box the game shows with its default button, as a parent would: the
+    // window of this title, or with none any window of its X server but the game's own
+    // (without a window manager only). Gives it the keyboard, presses Return, waits for it
+    // to go and for the game's window. False when none showed in time or it stayed.
+    bool answerMessageBox(const std::string &title = "", int timeoutMs = 30000);
     // Asks the game to close through its window's close request.
     void closeWindow();
     // Ends the game at once with SIGKILL, as a crash or a killed session would, and reaps it.
@@ -161,9 +163,6 @@ public:
 
     // The ids of the visible windows whose title is exactly this.
     std::vector<std::string> visibleWindows(const std::string &title);
-    // Waits for a visible window of this title (a message box), gives it the keyboard and
-    // presses Return on it. False when none showed in time or it stayed.
-    bool answerMessageBox(const std::string &title, int timeoutMs = 30000);
     // Files the harness keeps in the home folder, which are not the game's.
     static bool isHarnessFile(const std::string &name);
 
