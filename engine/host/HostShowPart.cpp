@@ -43,15 +43,18 @@ bool x11Window(SDL_Window *window, Display **display, Window *id) {
 
 }  // namespace
 
-bool hostCanShowParts(SDL_Window *window) {
+bool hostCanShowParts(HostWindow *window) {
+    // Asked once a window: every frame wants the answer.
+    if (window->showsParts < 0) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    Display *display = nullptr;
-    Window id = 0;
-    return x11Window(window, &display, &id) && copySubBufferCall(display);
+        Display *display = nullptr;
+        Window id = 0;
+        window->showsParts = x11Window(window->sdl, &display, &id) && copySubBufferCall(display);
 #else
-    (void)window;
-    return false;
+        window->showsParts = 0;
 #endif
+    }
+    return window->showsParts == 1;
 }
 
 bool hostShowPart(SDL_Window *window, const SDL_Rect &part) {

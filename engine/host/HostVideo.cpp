@@ -242,7 +242,7 @@ bool hostTakeExposure() {
 // In a window, frames are shown by copying parts of the back buffer, never by a swap, so
 // the back buffer keeps the last frame; full screen keeps its own picture.
 static bool showsInParts(HostGLContext *context) {
-    return context->drawable && !context->drawable->fullScreenSurface && hostCanShowParts(context->drawable->sdl);
+    return context->drawable && !context->drawable->fullScreenSurface && hostCanShowParts(context->drawable);
 }
 
 bool hostKeepsFrames(HostGLContext *context) {

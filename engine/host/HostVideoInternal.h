@@ -10,6 +10,7 @@
 struct HostWindow {
     SDL_Window *sdl;
     bool fullScreenSurface;  // the surface that shows the game full screen
+    int showsParts = -1;     // it can show parts of its back buffer: 1, 0, or -1 not asked yet
 };
 
 // Full screen draws into an off-screen picture of the game's size that each swap scales
@@ -48,7 +49,7 @@ void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, in
 
 // Showing a rectangle (bottom-left origin) of a window's back buffer without a swap, which
 // leaves the back buffer as it is (HostShowPart.cpp). False where the display cannot.
-bool hostCanShowParts(SDL_Window *window);
+bool hostCanShowParts(HostWindow *window);
 bool hostShowPart(SDL_Window *window, const SDL_Rect &part);
 
 // A window of the game was uncovered: what it showed may be gone (HostVideo.cpp).
