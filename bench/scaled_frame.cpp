@@ -3,7 +3,8 @@
 // busiest board (672 pegs, pointer over it), and the flip alone for comparison. Pacing
 // off; each frame ends with glFinish. The program runs itself again on a private X server
 // of that size when the display it was given is another. One peg changes colour every
-// frame, so that every frame is drawn.
+// frame, so that every frame is drawn. Last, the switch itself: back to the window and to
+// full screen again, each way on its own.
 #include <GL/gl.h>
 #include <unistd.h>
 
@@ -57,6 +58,27 @@ void measure(const char *what, Frame frame) {
 }
 
 // Starts this program again under its own X server of the right size.
+// The game stands still while the window and full screen change places.
+void measureSwitches() {
+    const int rounds = 20;
+    std::vector<double> toWindow, toFullScreen;
+    auto timed = [](bool fullScreen) {
+        const auto start = std::chrono::steady_clock::now();
+        KWindow::toggleFullScreen(fullScreen);
+        KWindow::processEvents();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < rounds; i++) {
+        toWindow.push_back(timed(false));
+        toFullScreen.push_back(timed(true));
+    }
+    std::sort(toWindow.begin(), toWindow.end());
+    std::sort(toFullScreen.begin(), toFullScreen.end());
+    printf("  %-36s median %.3f ms   longest %.3f ms\n", "switch to the window", toWindow[rounds / 2], toWindow.back());
+    printf("  %-36s median %.3f ms   longest %.3f ms\n", "switch to full screen", toFullScreen[rounds / 2],
+           toFullScreen.back());
+}
+
 int runOnOwnDisplay(char *self) {
     setenv("ZIMZAM_SCALED_BENCH_DISPLAY", "1", 1);
     char server[128];
@@ -104,6 +126,7 @@ int main(int, char **argv) {
         KGraphic::setDefaultWorldView();
         flipScreen();
     });
+    measureSwitches();
     printf("  (machine load average at the start: %.2f)\n", load);
     leaveTwinkla(visit);
 

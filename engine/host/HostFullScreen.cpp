@@ -8,6 +8,12 @@
 #include "HostVideo.h"
 #include "HostVideoInternal.h"
 
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 struct HostDisplay {
     int index;
 };
@@ -59,6 +65,35 @@ static std::vector<HostDisplayMode> displayModes(SDL_DisplayMode *real, int *rea
     return found;
 }
 
+// Covering the display without changing its mode. SDL's own switch waits a tenth of a
+// second each way for the window to move and resize, which this surface never does: it is
+// made at the display's size. So on X the surface asks the window manager for full screen
+// in its state before it is mapped, and leaving is simply unmapping it. False where that
+// is not possible (not X).
+static bool askForFullScreenWhenShown(SDL_Window *surface) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(surface, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display *display = info.info.x11.display;
+    // A window manager drops the state when the window is unmapped, so it is set anew each time.
+    Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(display, info.info.x11.window, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char *>(&fullScreen), 1);
+    return true;
+#else
+    (void)surface;
+    return false;
+#endif
+}
+
+// Hides the surface, giving the display its own mode back where SDL switched it.
+static void hideSurface(SDL_Window *surface) {
+    if (SDL_GetWindowFlags(surface) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(surface, 0);
+    SDL_HideWindow(surface);
+}
+
 bool hostSetFullScreen(HostGLContext *context, int width, int height, int refreshRate) {
     if (!context || !context->home->fullScreenSurface) return false;
     SDL_DisplayMode real = {};
@@ -67,26 +102,26 @@ bool hostSetFullScreen(HostGLContext *context, int width, int height, int refres
     if (modes.empty() && refreshRate != 0) return false;
 
     SDL_Window *surface = context->home->sdl;
-    Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (realIndex >= 0) {
         if (SDL_SetWindowDisplayMode(surface, &real) != 0) return false;
-        flags = SDL_WINDOW_FULLSCREEN;
-    }
-    SDL_ShowWindow(surface);
-    if (SDL_SetWindowFullscreen(surface, flags) != 0) {
-        if (flags == SDL_WINDOW_FULLSCREEN) {
+        SDL_ShowWindow(surface);
+        if (SDL_SetWindowFullscreen(surface, SDL_WINDOW_FULLSCREEN) != 0) {
             SDL_HideWindow(surface);
             return false;
         }
+    } else if (askForFullScreenWhenShown(surface)) {
+        SDL_ShowWindow(surface);
+    } else {
+        SDL_ShowWindow(surface);
         // Without a window manager the borderless surface already covers the display.
+        SDL_SetWindowFullscreen(surface, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     SDL_RaiseWindow(surface);
     SDL_SetWindowInputFocus(surface);
 
     context->drawable = context->home;
     if (!hostMakeCurrent(context) || !hostMakePicture(context, width, height)) {
-        SDL_SetWindowFullscreen(surface, 0);
-        SDL_HideWindow(surface);
+        hideSurface(surface);
         return false;
     }
     context->picture.active = true;
@@ -108,8 +143,7 @@ void hostReleaseFullScreen(HostGLContext *context) {
     shownContext = nullptr;
     context->picture.active = false;
     if (hostCurrentContext() == context) hostBindPicture(context);
-    SDL_SetWindowFullscreen(context->home->sdl, 0);
-    SDL_HideWindow(context->home->sdl);
+    hideSurface(context->home->sdl);
 }
 
 bool hostFullScreenPointer(int screenX, int screenY, int *x, int *y) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>
+
 #include "HostVideoInternal.h"
 
 #include <SDL_syswm.h>
@@ -23,7 +25,17 @@ HostGLContext *hostCurrentContext() {
     return currentContext;
 }
 
+// Every screen loads its pictures and textures, a megabyte or so each, and frees them when
+// it closes. Left to itself the allocator soon keeps such blocks in its heap, where the
+// memory of a closed screen stays with the game and its size drifts from visit to visit.
+// A fixed threshold gives every block of 128 KiB or more its own mapping, which goes back
+// to the system the moment it is freed.
+static void giveLargeBlocksBackAtOnce() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 bool hostVideoOpen(char *error, size_t errorSize) {
+    giveLargeBlocksBackAtOnce();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         snprintf(error, errorSize, "%s", SDL_GetError());
         return false;

@@ -5,9 +5,12 @@
 //
 //   soak [minutes]   (default: SOAK_MINUTES, else 30)
 // Fails on a crash, on RSS growing by more than 2 MB after the first minute, or on a
-// frame of more than 100 ms once the menu has shown. The memory is measured against the
-// first sample once a minute has passed and every screen has been visited once, whichever
-// comes later: the first visit of a screen loads its pictures, which is no leak.
+// frame of more than 100 ms once the menu has shown. Growth is measured from once a minute
+// has passed and every screen has been visited once, whichever comes later: the first
+// visit of a screen loads its pictures, which is no leak. Each screen holds its own
+// pictures, so each sample is compared with the first one taken on the same screen from
+// then on; against a sample from another screen, the difference of their pictures would
+// look like growth or hide it.
 #include <atomic>
 #include <algorithm>
 #include <chrono>
@@ -59,9 +62,17 @@ std::streamoff logSize(const std::string &log) {
     return in ? std::streamoff(in.tellg()) : 0;
 }
 
+// Where the play is, for the memory samples: set as a screen is asked for, so its loading
+// counts with it, and the menu as a screen is left.
+enum Screen { kMenu, kGlowScreen, kMonsterScreen, kOptions, kFullScreenAndBack, kScreenCount };
+const char *const kScreenNames[kScreenCount] = {"the menu", "the glow screen", "the monster screen", "the options",
+                                                "full screen and back"};
+std::atomic<int> playingOn{kMenu};
+
 // One round through every screen; the step that did not come to its end (the game gone,
 // or a screen that did not show), or nullptr.
 const char *playRound(GameSession &game, std::mt19937 &random) {
+    playingOn = kGlowScreen;
     if (!openGlowScreen(game)) return "opening the glow screen";
     for (int board = 0; board < 3; board++) {
         game.key("F" + std::to_string(1 + random() % 10));
@@ -70,8 +81,10 @@ const char *playRound(GameSession &game, std::mt19937 &random) {
         paintRow(game, row, from, to);
     }
     if (random() % 3 == 0) game.click(35, 448);  // Clear
+    playingOn = kMenu;
     if (!escapeToMenu(game)) return "leaving the glow screen";
 
+    playingOn = kMonsterScreen;
     if (!openMonsterScreen(game)) return "opening the monster screen";
     for (int monster = 0; monster < 2; monster++) {
         std::vector<PanelPart> parts = panelParts(1 + monster);
@@ -89,17 +102,44 @@ const char *playRound(GameSession &game, std::mt19937 &random) {
     game.key("Left");
     game.key("Left");
     if (random() % 3 == 0) game.click(235, 450);  // Clear the monster
+    playingOn = kMenu;
     if (!escapeToMenu(game)) return "leaving the monster screen";
 
+    playingOn = kOptions;
     if (!openOptions(game)) return "opening the options";
     game.drag(250, kSoundRailY, 140 + int(random() % 210), kSoundRailY);
     game.drag(250, kMusicRailY, 140 + int(random() % 210), kMusicRailY);
-    // Full screen and back.
+    // Full screen and back: the window's own buffers go while the full-screen surface shows.
+    playingOn = kFullScreenAndBack;
     game.click(kFullScreenBoxX, kFullScreenBoxY);
     GameSession::sleepMs(1500);
     game.click(kFullScreenBoxX, kFullScreenBoxY);
     GameSession::sleepMs(1500);
+    playingOn = kMenu;
     return optionsBackToMenu(game) ? nullptr : "leaving the options";
+}
+
+struct Sample {
+    long rssKb;
+    int screen;
+};
+
+// The largest growth from the first sample on a screen at or after `from` to a later one
+// on the same screen, and that screen.
+long largestGrowth(const std::vector<Sample> &samples, size_t from, int &screen) {
+    long first[kScreenCount], growth = 0;
+    std::fill(first, first + kScreenCount, -1L);
+    screen = kMenu;
+    for (size_t i = from; i < samples.size(); i++) {
+        const Sample &s = samples[i];
+        if (s.rssKb < 0) continue;
+        if (first[s.screen] < 0) first[s.screen] = s.rssKb;
+        if (s.rssKb - first[s.screen] > growth) {
+            growth = s.rssKb - first[s.screen];
+            screen = s.screen;
+        }
+    }
+    return growth;
 }
 
 }  // namespace
@@ -125,18 +165,19 @@ int main(int argc, char **argv) {
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     printf("load average at the start: %.2f\n", testsupport::loadAverage());
     // The memory is sampled beside the play, every 10 s, whatever the child is doing.
-    std::vector<long> samples;  // one per 10 s
+    std::vector<Sample> samples;  // one per 10 s
     std::mutex samplesLock;
     std::atomic<bool> playing{true};
     pid_t pid = game.pid();
     std::thread sampler([&] {
         for (int n = 0; playing; n++) {
+            int screen = playingOn;
             long rss = rssKb(pid);
             {
                 std::lock_guard<std::mutex> hold(samplesLock);
-                samples.push_back(rss);
+                samples.push_back({rss, screen});
             }
-            printf("%5d s  RSS %ld kB\n", n * 10, rss);
+            printf("%5d s  RSS %ld kB  %s\n", n * 10, rss, kScreenNames[screen]);
             fflush(stdout);
             for (int i = 0; i < 100 && playing; i++) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -153,13 +194,15 @@ int main(int argc, char **argv) {
     }
     playing = false;
     sampler.join();
-    // From the baseline on the memory may not grow by more than 2 MB.
+    // From the baseline on the memory of no screen may grow by more than 2 MB.
     size_t baselineSample = size_t(std::ceil(std::max(60.0, firstRoundSeconds) / 10));
-    long first = samples.empty() ? -1 : samples.front(), baseline = -1, highest = -1;
+    long first = samples.empty() ? -1 : samples.front().rssKb, lowest = -1, highest = -1;
     for (size_t i = baselineSample; i < samples.size(); i++) {
-        if (baseline < 0) baseline = samples[i];
-        if (samples[i] > highest) highest = samples[i];
+        if (lowest < 0 || samples[i].rssKb < lowest) lowest = samples[i].rssKb;
+        highest = std::max(highest, samples[i].rssKb);
     }
+    int grownOn = kMenu;
+    long growth = largestGrowth(samples, baselineSample, grownOn);
     long last = rssKb(game.pid());
     long longest = 0;
     int over = 0;
@@ -168,13 +211,12 @@ int main(int argc, char **argv) {
         game.closeWindow();
         alive = game.waitForExit(30000) == 0;
     }
-    long growth = baseline < 0 ? 0 : highest - baseline;
     printf("load average at the end: %.2f\n", testsupport::loadAverage());
     printf("%.1f minutes, %d rounds through every screen (the first took %.0f s); RSS %ld kB at the start, "
-           "%ld kB at the baseline (%zu s: a minute and the first round over), %ld kB at most after it, %ld kB at "
-           "the end (growth %ld kB); longest frame %ld ms, %d over %ld ms; %s\n",
-           seconds() / 60, rounds, firstRoundSeconds, first, baseline, baselineSample * 10, highest, last, growth,
-           longest, over, kLongestFrameMs,
+           "%ld to %ld kB from the baseline on (%zu s: a minute and the first round over), %ld kB at the end; "
+           "largest growth on one screen %ld kB (%s); longest frame %ld ms, %d over %ld ms; %s\n",
+           seconds() / 60, rounds, firstRoundSeconds, first, lowest, highest, baselineSample * 10, last, growth,
+           kScreenNames[grownOn], longest, over, kLongestFrameMs,
            alive ? "the game ended normally" : "THE GAME DID NOT SURVIVE");
     if (lost)
         printf("the play stopped early: %s did not come to its end (the screen then: %s)\n", lost,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameSession.h"
 
@@ -51,6 +52,15 @@ void expectOneWindowFor(GameSession &game, int ms, const char *step) {
     }
 }
 
+// The window manager keeps the one visible Zimzam window in its full-screen state, above
+// any panel of the desktop.
+bool heldFullScreen(GameSession &game) {
+    std::vector<std::string> shown = game.visibleWindows("Zimzam");
+    return shown.size() == 1 &&
+           toolOutput(game, "xprop -id " + shown[0] + " _NET_WM_STATE").find("_NET_WM_STATE_FULLSCREEN") !=
+               std::string::npos;
+}
+
 TEST(WindowManager, FullScreenAndBackOfferOneZimzamWindowAndOnlyLeftShiftSwitches) {
     GameSession game(underOpenbox());
     ASSERT_TRUE(game.waitForWindow());
@@ -67,6 +77,7 @@ TEST(WindowManager, FullScreenAndBackOfferOneZimzamWindowAndOnlyLeftShiftSwitche
     shifted(game, "Shift_L", "f");
     EXPECT_TRUE(game.waitUntil([&] { return game.isFullScreen(); }, kModeSwitchMs));
     expectOneWindowFor(game, 1000, "full screen");
+    EXPECT_TRUE(heldFullScreen(game));
     EXPECT_TRUE(game.waitForScreen("gfx/zimzam.bmp")) << "full screen shows the menu";
 
     shifted(game, "Shift_R", "w");
@@ -83,6 +94,7 @@ TEST(WindowManager, FullScreenAndBackOfferOneZimzamWindowAndOnlyLeftShiftSwitche
     shifted(game, "Shift_L", "f");
     EXPECT_TRUE(game.waitUntil([&] { return game.isFullScreen(); }, kModeSwitchMs));
     expectOneWindowFor(game, 500, "full screen again");
+    EXPECT_TRUE(heldFullScreen(game)) << "the window manager forgets the state while the surface is hidden";
     shifted(game, "Shift_L", "w");
     EXPECT_TRUE(game.waitUntil([&] { return !game.isFullScreen(); }, kModeSwitchMs));
     expectOneWindowFor(game, 500, "in a window again");
