@@ -10,7 +10,8 @@
 // visit of a screen loads its pictures, which is no leak. Each screen holds its own
 // pictures, so each sample is compared with the first one taken on the same screen from
 // then on; against a sample from another screen, the difference of their pictures would
-// look like growth or hide it.
+// look like growth or hide it. Samples taken while the game changes screens, when the
+// pictures of both may be alive for a moment, are shown but compared with nothing.
 #include <atomic>
 #include <algorithm>
 #include <chrono>
@@ -62,18 +63,27 @@ std::streamoff logSize(const std::string &log) {
     return in ? std::streamoff(in.tellg()) : 0;
 }
 
-// Where the play is, for the memory samples: set as a screen is asked for, so its loading
-// counts with it, and the menu as a screen is left.
-enum Screen { kMenu, kGlowScreen, kMonsterScreen, kOptions, kFullScreenAndBack, kScreenCount };
-const char *const kScreenNames[kScreenCount] = {"the menu", "the glow screen", "the monster screen", "the options",
-                                                "full screen and back"};
-std::atomic<int> playingOn{kMenu};
+// Where the play is, for the memory samples: a screen from the moment it is seen until it
+// is left; in between, the game is changing screens.
+enum Screen {
+    kChangingScreens,
+    kGlowScreen,
+    kMonsterScreen,
+    kOptions,
+    kOptionsFullScreen,
+    kOptionsBackInTheWindow,
+    kScreenCount
+};
+const char *const kScreenNames[kScreenCount] = {"changing screens",         "the glow screen",
+                                                "the monster screen",       "the options",
+                                                "the options, full screen", "the options, back in the window"};
+std::atomic<int> playingOn{kChangingScreens};
 
 // One round through every screen; the step that did not come to its end (the game gone,
 // or a screen that did not show), or nullptr.
 const char *playRound(GameSession &game, std::mt19937 &random) {
-    playingOn = kGlowScreen;
     if (!openGlowScreen(game)) return "opening the glow screen";
+    playingOn = kGlowScreen;
     for (int board = 0; board < 3; board++) {
         game.key("F" + std::to_string(1 + random() % 10));
         pickPen(game, int(random() % 11));
@@ -81,11 +91,11 @@ const char *playRound(GameSession &game, std::mt19937 &random) {
         paintRow(game, row, from, to);
     }
     if (random() % 3 == 0) game.click(35, 448);  // Clear
-    playingOn = kMenu;
+    playingOn = kChangingScreens;
     if (!escapeToMenu(game)) return "leaving the glow screen";
 
-    playingOn = kMonsterScreen;
     if (!openMonsterScreen(game)) return "opening the monster screen";
+    playingOn = kMonsterScreen;
     for (int monster = 0; monster < 2; monster++) {
         std::vector<PanelPart> parts = panelParts(1 + monster);
         for (int i = 0; i < 3 && !parts.empty(); i++) {
@@ -102,20 +112,25 @@ const char *playRound(GameSession &game, std::mt19937 &random) {
     game.key("Left");
     game.key("Left");
     if (random() % 3 == 0) game.click(235, 450);  // Clear the monster
-    playingOn = kMenu;
+    playingOn = kChangingScreens;
     if (!escapeToMenu(game)) return "leaving the monster screen";
 
-    playingOn = kOptions;
     if (!openOptions(game)) return "opening the options";
+    playingOn = kOptions;
     game.drag(250, kSoundRailY, 140 + int(random() % 210), kSoundRailY);
     game.drag(250, kMusicRailY, 140 + int(random() % 210), kMusicRailY);
     // Full screen and back: the window's own buffers go while the full-screen surface shows.
-    playingOn = kFullScreenAndBack;
+    playingOn = kChangingScreens;
     game.click(kFullScreenBoxX, kFullScreenBoxY);
-    GameSession::sleepMs(1500);
+    GameSession::sleepMs(500);
+    playingOn = kOptionsFullScreen;
+    GameSession::sleepMs(1000);
+    playingOn = kChangingScreens;
     game.click(kFullScreenBoxX, kFullScreenBoxY);
-    GameSession::sleepMs(1500);
-    playingOn = kMenu;
+    GameSession::sleepMs(500);
+    playingOn = kOptionsBackInTheWindow;
+    GameSession::sleepMs(1000);
+    playingOn = kChangingScreens;
     return optionsBackToMenu(game) ? nullptr : "leaving the options";
 }
 
@@ -129,10 +144,10 @@ struct Sample {
 long largestGrowth(const std::vector<Sample> &samples, size_t from, int &screen) {
     long first[kScreenCount], growth = 0;
     std::fill(first, first + kScreenCount, -1L);
-    screen = kMenu;
+    screen = kChangingScreens;
     for (size_t i = from; i < samples.size(); i++) {
         const Sample &s = samples[i];
-        if (s.rssKb < 0) continue;
+        if (s.rssKb < 0 || s.screen == kChangingScreens) continue;
         if (first[s.screen] < 0) first[s.screen] = s.rssKb;
         if (s.rssKb - first[s.screen] > growth) {
             growth = s.rssKb - first[s.screen];
@@ -201,7 +216,7 @@ int main(int argc, char **argv) {
         if (lowest < 0 || samples[i].rssKb < lowest) lowest = samples[i].rssKb;
         highest = std::max(highest, samples[i].rssKb);
     }
-    int grownOn = kMenu;
+    int grownOn = kChangingScreens;
     long growth = largestGrowth(samples, baselineSample, grownOn);
     long last = rssKb(game.pid());
     long longest = 0;
