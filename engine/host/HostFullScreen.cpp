@@ -109,12 +109,12 @@ bool hostSetFullScreen(HostGLContext *context, int width, int height, int refres
             SDL_HideWindow(surface);
             return false;
         }
-    } else if (askForFullScreenWhenShown(surface)) {
-        SDL_ShowWindow(surface);
     } else {
+        bool asked = askForFullScreenWhenShown(surface);
         SDL_ShowWindow(surface);
-        // Without a window manager the borderless surface already covers the display.
-        SDL_SetWindowFullscreen(surface, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Its result does not matter: without a window manager the borderless surface
+        // already covers the display.
+        if (!asked) SDL_SetWindowFullscreen(surface, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     SDL_RaiseWindow(surface);
     SDL_SetWindowInputFocus(surface);
