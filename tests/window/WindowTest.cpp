@@ -42,7 +42,9 @@ TEST_F(GameWindowTest, FlipsAreAtLeast15MillisecondsApart) {
     uint32_t previous = 0;
     for (int i = 0; i < 6; i++) {
         KWindow::flipBackBuffer(true);
-        uint32_t now = KMiscTools::getMilliseconds();
+        // The window's own stamp of the flip: a clock read here, after it returns, may
+        // already be a millisecond later than the one the next flip waits from.
+        uint32_t now = KWindow::_lastFlipTime;
         if (i > 0) {
             EXPECT_GE(now - previous, 15u) << "flip " << i;
         }
