@@ -2,7 +2,6 @@
 
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "WindowFixture.h"
 
 namespace {
