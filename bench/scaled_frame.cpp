@@ -57,7 +57,6 @@ void measure(const char *what, Frame frame) {
            wall[wall.size() / 2], wall[wall.size() * 95 / 100], processor[processor.size() / 2]);
 }
 
-// Starts this program again under its own X server of the right size.
 // The game stands still while the window and full screen change places.
 void measureSwitches() {
     const int rounds = 20;
@@ -79,6 +78,7 @@ void measureSwitches() {
            toFullScreen.back());
 }
 
+// Starts this program again under its own X server of the right size.
 int runOnOwnDisplay(char *self) {
     setenv("ZIMZAM_SCALED_BENCH_DISPLAY", "1", 1);
     char server[128];
