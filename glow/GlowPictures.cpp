@@ -24,8 +24,15 @@ void loadBackground(GlowPictures &pictures) {
     pictures.background = loadGamePicture("data\\gfx\\twinklaback.tga");
 }
 
+void loadUndoButtons(GlowPictures &pictures) {
+    // Smoothed like the Clear button, for the same reason.
+    pictures.undoButtons = loadGamePicture("data\\gfx\\undobtns.tga");
+    pictures.undoButtons->setTextureQuality(true);
+}
+
 void freeGlowPictures(GlowPictures &pictures) {
     for (KGraphic *&pen : pictures.pens) deleteAndClear(pen);
     deleteAndClear(pictures.buttons);
     deleteAndClear(pictures.background);
+    deleteAndClear(pictures.undoButtons);
 }

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "BoardHistory.h"
 #include "BoardKeys.h"
 #include "BoardsFile.h"
 #include "ButtonRelease.h"
@@ -40,9 +41,34 @@ static void clearButton(TwinklaVisit &visit, short x, short y, bool buttonDown) 
     sheet->blitAlphaRectFx(11, 110, 71, 167, 2, 420, 0, 1.1f, 1.0f);
     if (buttonDown) {
         playClick();
+        // A stroke dragged onto the sponge is a step of its own, before the sponge.
+        noteBoardChanges(currentGrid, false);
         clearGrid();
         waitForButtonRelease();
     }
+}
+
+static void undoOrRedo(UndoAction action) {
+    if (action == UndoAction::undo) undoBoard(currentGrid);
+    if (action == UndoAction::redo) redoBoard(currentGrid);
+}
+
+// The undo and redo buttons in the strip left of the board.
+static void undoButtons(TwinklaVisit &visit) {
+    UndoAction action = serveUndoButtons(visit.pictures.undoButtons, visit.undo, canUndoBoard(currentGrid),
+                                         canRedoBoard(currentGrid));
+    if (action == UndoAction::none) return;
+    playUndoSound(action, true);
+    undoOrRedo(action);
+    waitForButtonRelease();
+}
+
+// Ctrl+Z and friends, never in the middle of a stroke.
+static void undoKeys(TwinklaVisit &visit) {
+    UndoAction action = undoKeyPressed(visit.undoKeys);
+    if (action == UndoAction::none || KInput::getLeftButtonState()) return;
+    playUndoSound(action, false);
+    undoOrRedo(action);
 }
 
 // Pegs never overlap, so they are drawn colour by colour: each picture is bound once a
@@ -84,9 +110,14 @@ void enterTwinkla(TwinklaVisit &visit) {
     loadPenPictures(visit.pictures);
     currentPen = 4;
     watchBoards(visit, readBoardsFile());
+    forgetHistoriesOfChangedBoards();
+    watchBoard(currentGrid);
     loadBackground(visit.pictures);
+    loadUndoButtons(visit.pictures);
     visit.panels = GlidingPanels();
     visit.buttonHeldOnEntry = KInput::getLeftButtonState();
+    visit.undo = undoButtonsAt(4, 150, 4, 210);
+    visit.undo.heldFromElsewhere = visit.buttonHeldOnEntry;
 }
 
 bool twinklaFrame(TwinklaVisit &visit) {
@@ -98,6 +129,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
     glidePanels(visit.panels, x, y);
     visit.pictures.background->blitRect(0, 0, 640, 480, 0, 0);
     clearButton(visit, x, y, buttonDown);
+    undoButtons(visit);
     drawPegs(visit);
     previewAndPlant(visit, x, y);
     drawPanels(visit.panels, visit.pictures.background);
@@ -107,6 +139,8 @@ bool twinklaFrame(TwinklaVisit &visit) {
     if (KInput::isPressed(K_KEY_ESCAPE)) return false;
     if (leftButtonDown(visit)) pickAcolor();
     currentGrid = boardChosenByKeys(currentGrid);
+    undoKeys(visit);
+    noteBoardChanges(currentGrid, KInput::getLeftButtonState());
     saveWhenStill(visit.saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
 
     flipScreen();
@@ -115,6 +149,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
 
 void leaveTwinkla(TwinklaVisit &visit) {
     playClick();
+    rememberBoardsOnLeaving();
     saveOnLeaving(visit.saver);
     freeGlowPictures(visit.pictures);
 }

@@ -1,10 +1,12 @@
 // The glow-peg screen: one board of 32 x 21 holes, a palette of ten colours and an
-// eraser, a Clear button, F1 to F10 to flip between the ten boards, Escape to leave.
+// eraser, a Clear button, undo and redo, F1 to F10 to flip between the ten boards, Escape
+// to leave.
 #pragma once
 
 #include "GlidingPanels.h"
 #include "GlowPictures.h"
 #include "SaveWhenStill.h"
+#include "UndoButtons.h"
 
 // Runs the screen until Escape or until the window quits. The boards are read from the
 // boards file on the way in, saved while the child pauses, and written on the way out.
@@ -18,6 +20,8 @@ struct TwinklaVisit {
     // plant a peg, so the button counts only after it has been up once.
     bool buttonHeldOnEntry = false;
     WorkSaver saver;
+    UndoButtons undo;
+    UndoKeys undoKeys;
 };
 void enterTwinkla(TwinklaVisit &visit);
 // Draws and handles one frame; false when the screen is to be left.

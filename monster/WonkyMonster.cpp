@@ -11,7 +11,9 @@
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
 #include "MonsterFile.h"
+#include "MonsterHistory.h"
 #include "MonsterPieces.h"
+#include "MonsterUndo.h"
 #include "GameGlobals.h"
 #include "SaveWhenStill.h"
 
@@ -46,7 +48,9 @@ void drawWonkyMonsterFrame(KGraphic *buttons) {
     KGraphic::setDefaultWorldView();
     surf_back->blitRect(0, 0, 640, 480, 0, 0);
     doButtons(buttons);
+    serveMonsterUndo();
     displayMonster(false);
+    noteMonsterChanges(currentAlien, inHand > 0);
     // Over the buttons, the monster and the panel, under the pointer.
     animateCloud();
     drawPointer();
@@ -60,6 +64,11 @@ void doWonkyMonster() {
     buttons->setTextureQuality(true);
     WorkSaver saver = monsterSaver();
     watchWork(saver, loadMonsters(), KMiscTools::getMilliseconds());
+    forgetHistoriesOfChangedMonsters();
+    watchMonster(currentAlien);
+    surf_undo = loadGamePicture("data\\gfx\\undobtns.tga");
+    surf_undo->setTextureQuality(true);
+    startMonsterUndo();
     loadMonster(currentAlien);
 
     for (;;) {
@@ -71,8 +80,10 @@ void doWonkyMonster() {
     }
 
     // A part still carried is lost: it left its entry when it was taken.
+    rememberMonstersOnLeaving();
     saveOnLeaving(saver);
     deleteAndClear(surf_back);
+    deleteAndClear(surf_undo);
     deleteAndClear(buttons);
     deleteAndClear(surf_monster);
     deleteAndClear(surf_cloud);

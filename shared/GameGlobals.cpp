@@ -9,6 +9,8 @@ KGraphic *surf_mouse = nullptr;
 KSound *snd_click = nullptr;
 KSound *snd_clear = nullptr;
 KSound *snd_cloud = nullptr;
+KSound *snd_undo = nullptr;
+KSound *snd_redo = nullptr;
 KSound *snd_music = nullptr;
 
 void flipScreen() {

@@ -1,5 +1,5 @@
-// The global objects every screen shares: the window, the pointer picture, the three
-// effect sounds and the music now playing.
+// The global objects every screen shares: the window, the pointer picture, the effect
+// sounds and the music now playing.
 #pragma once
 
 class KWindow;
@@ -11,6 +11,8 @@ extern KGraphic *surf_mouse;
 extern KSound *snd_click;
 extern KSound *snd_clear;
 extern KSound *snd_cloud;
+extern KSound *snd_undo;  // a step taken back on either activity screen
+extern KSound *snd_redo;  // a step taken again
 extern KSound *snd_music;
 
 // The activities' frame flip.

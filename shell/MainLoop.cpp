@@ -82,6 +82,8 @@ void loadSharedObjects() {
     snd_clear = loadEffect("data\\audio\\clear.ogg");
     snd_clear->setVolume(50);
     snd_cloud = loadEffect("data\\audio\\cloud.ogg");
+    snd_undo = loadEffect("data\\audio\\undo.ogg");
+    snd_redo = loadEffect("data\\audio\\redo.ogg");
     playMusic(kIntroMusic);
 }
 
@@ -105,6 +107,8 @@ void shutDownGame() {
     deleteAndClear(surf_mouse);
     deleteAndClear(snd_cloud);
     deleteAndClear(snd_clear);
+    deleteAndClear(snd_undo);
+    deleteAndClear(snd_redo);
     freeMenu();
     deleteAndClear(gameWindow);
 }

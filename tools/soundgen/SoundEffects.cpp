@@ -77,4 +77,34 @@ Stereo cloudPoof() {
     return out;
 }
 
+namespace {
+
+// Two wooden notes a moment apart over a little whistle sliding the same way: going down
+// sounds like "back", going up like "again". Short, so a child can tap it many times.
+Stereo hop(int fromNote, int toNote) {
+    const double length = 0.32, gap = 0.07;
+    Stereo out(secondsToFrames(length));
+    addPanned(out, marimba(midiToHz(fromNote), 0.06, 0.8), 0, 1.0f, fromNote < toNote ? -0.2f : 0.2f, false);
+    addPanned(out, marimba(midiToHz(toNote), 0.08, 0.9), secondsToFrames(gap), 1.0f, fromNote < toNote ? 0.2f : -0.2f,
+              false);
+    const double fromHz = midiToHz(fromNote + 12), toHz = midiToHz(toNote + 12), glide = 0.12;
+    double phase = 0.0;
+    for (size_t i = 0; i < out.frames(); ++i) {
+        const double t = double(i) / kSampleRate;
+        const double hz = fromHz * std::pow(toHz / fromHz, std::min(1.0, t / glide));
+        phase += hz / kSampleRate;
+        const float whistle = float(0.18 * tableSine(phase) * std::min(1.0, t / 0.004) * std::exp(-t / 0.06));
+        out.left[i] += whistle;
+        out.right[i] += whistle;
+    }
+    setLevel(out, -15.0, -2.5);
+    fadeEdges(out, 0.0, 0.06);
+    return out;
+}
+
+}  // namespace
+
+Stereo undoHop() { return hop(79, 72); }
+Stereo redoHop() { return hop(72, 79); }
+
 }  // namespace soundgen

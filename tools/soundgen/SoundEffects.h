@@ -1,5 +1,6 @@
-// The three short effects: the button click, the bright sweep of clearing a board or a
-// monster, and the soft poof of a part vanishing in a cloud.
+// The short effects: the button click, the bright sweep of clearing a board or a monster,
+// the soft poof of a part vanishing in a cloud, and the hops of a step taken back (down)
+// or made again (up).
 #pragma once
 
 #include "Audio.h"
@@ -9,5 +10,7 @@ namespace soundgen {
 Stereo buttonClick();
 Stereo clearSweep();
 Stereo cloudPoof();
+Stereo undoHop();
+Stereo redoHop();
 
 }  // namespace soundgen

@@ -26,6 +26,7 @@ const Output outputs[] = {
     {"musicintro.ogg", soundgen::menuTune, 0.4f, 4}, {"game2.ogg", soundgen::glowTune, 0.4f, 5},
     {"game3.ogg", soundgen::monsterTune, 0.4f, 6},   {"click.ogg", soundgen::buttonClick, 0.6f, 1},
     {"clear.ogg", soundgen::clearSweep, 0.6f, 2},    {"cloud.ogg", soundgen::cloudPoof, 0.6f, 3},
+    {"undo.ogg", soundgen::undoHop, 0.6f, 7},         {"redo.ogg", soundgen::redoHop, 0.6f, 8},
 };
 
 }  // namespace

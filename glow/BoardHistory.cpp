@@ -1,0 +1,169 @@
+#include "BoardHistory.h"
+
+#include <cstring>
+
+#include "PegBoards.h"
+
+// A step is a list of 16-bit words. Sparse: one word per changed hole, the hole's number
+// (0 to 671) above four bits that say how its value changed. Dense, for steps that touch
+// more than a quarter of the board (a sponge): four holes a word, every hole in order.
+// The four bits are the old value XOR the new one, so the same word takes a step back and
+// makes it again. Hole values are 0 to 10 and fit; a value no pen writes (from a damaged
+// file) shows as an empty hole and is treated as one.
+static const int kDenseWords = kHolesPerBoard / 4;
+static const int kWordsPerBoard = kBoardStepsKept * kDenseWords;
+static_assert(kHolesPerBoard % 4 == 0, "four holes fill a dense word");
+static_assert(kHolesPerBoard < (1 << 12), "a hole's number fits above its four bits");
+
+struct BoardStep {
+    uint16_t first;  // first word in the board's store
+    uint16_t words;
+    bool dense;
+};
+
+struct BoardHistory {
+    BoardStep steps[kBoardStepSlots];
+    int count;  // steps kept, oldest first
+    int done;   // of which this many are in force; the rest can be made again
+    uint16_t store[kWordsPerBoard];
+    uint64_t lookOnLeaving;
+};
+
+static BoardHistory histories[kBoardCount];
+static int watchedBoard = -1;
+static int32_t boardWhenWatched[kHolesPerBoard];
+
+static int32_t *holesOf(int board) { return &allGrids[board][0][0]; }
+
+static bool isBoard(int board) { return board >= 0 && board < kBoardCount; }
+
+static int valueBits(int32_t value) { return value >= 0 && value <= kEmptyHole ? value : kEmptyHole; }
+
+static int usedWords(const BoardHistory &h) {
+    return h.count == 0 ? 0 : h.steps[h.count - 1].first + h.steps[h.count - 1].words;
+}
+
+static void dropOldestStep(BoardHistory &h) {
+    int gone = h.steps[0].words;
+    memmove(h.store, h.store + gone, sizeof(uint16_t) * (usedWords(h) - gone));
+    memmove(h.steps, h.steps + 1, sizeof(BoardStep) * (h.count - 1));
+    h.count--;
+    h.done--;
+    for (int s = 0; s < h.count; s++) h.steps[s].first = static_cast<uint16_t>(h.steps[s].first - gone);
+}
+
+// Room for a step of `words` at the end: the steps that could have been made again go, and
+// then the oldest, as many as needed.
+static uint16_t *makeRoom(BoardHistory &h, int words, bool dense) {
+    h.count = h.done;
+    while (h.count == kBoardStepSlots || usedWords(h) + words > kWordsPerBoard) dropOldestStep(h);
+    BoardStep &step = h.steps[h.count];
+    step = {static_cast<uint16_t>(usedWords(h)), static_cast<uint16_t>(words), dense};
+    h.count++;
+    h.done = h.count;
+    return h.store + step.first;
+}
+
+static void recordWatchedBoard() {
+    if (!isBoard(watchedBoard)) return;
+    const int32_t *now = holesOf(watchedBoard);
+    int changed = 0;
+    for (int i = 0; i < kHolesPerBoard; i++)
+        if (valueBits(now[i]) != valueBits(boardWhenWatched[i])) changed++;
+    if (changed > 0) {
+        bool dense = changed > kDenseWords;
+        uint16_t *out = makeRoom(histories[watchedBoard], dense ? kDenseWords : changed, dense);
+        if (dense) memset(out, 0, sizeof(uint16_t) * kDenseWords);
+        for (int i = 0; i < kHolesPerBoard; i++) {
+            int bits = valueBits(now[i]) ^ valueBits(boardWhenWatched[i]);
+            if (dense)
+                out[i / 4] = static_cast<uint16_t>(out[i / 4] | bits << (4 * (i % 4)));
+            else if (bits)
+                *out++ = static_cast<uint16_t>(i << 4 | bits);
+        }
+    }
+    memcpy(boardWhenWatched, now, sizeof boardWhenWatched);
+}
+
+static void applyStep(int board, const BoardHistory &h, const BoardStep &step) {
+    int32_t *holes = holesOf(board);
+    const uint16_t *word = h.store + step.first;
+    for (int w = 0; w < step.words; w++) {
+        if (step.dense) {
+            for (int k = 0; k < 4; k++) {
+                int32_t &hole = holes[4 * w + k];
+                hole = valueBits(hole) ^ (word[w] >> (4 * k) & 0xF);
+            }
+        } else {
+            int32_t &hole = holes[word[w] >> 4];
+            hole = valueBits(hole) ^ (word[w] & 0xF);
+        }
+    }
+}
+
+void watchBoard(int board) {
+    watchedBoard = isBoard(board) ? board : -1;
+    if (watchedBoard >= 0) memcpy(boardWhenWatched, holesOf(board), sizeof boardWhenWatched);
+}
+
+void noteBoardChanges(int boardOnShow, bool strokeUnderWay) {
+    if (strokeUnderWay && boardOnShow == watchedBoard) return;
+    recordWatchedBoard();
+    if (boardOnShow != watchedBoard) watchBoard(boardOnShow);
+}
+
+bool canUndoBoard(int board) { return isBoard(board) && histories[board].done > 0; }
+
+bool canRedoBoard(int board) { return isBoard(board) && histories[board].done < histories[board].count; }
+
+// Whatever the child did since the last step is a step of its own before anything is taken
+// back; and what the undo changes is not the child's next step.
+static bool moveThroughHistory(int board, int direction) {
+    if (!isBoard(board)) return false;
+    if (board == watchedBoard) recordWatchedBoard();
+    BoardHistory &h = histories[board];
+    if (direction < 0 ? h.done == 0 : h.done == h.count) return false;
+    if (direction < 0) {
+        h.done--;
+        applyStep(board, h, h.steps[h.done]);
+    } else {
+        applyStep(board, h, h.steps[h.done]);
+        h.done++;
+    }
+    if (board == watchedBoard) watchBoard(board);
+    return true;
+}
+
+bool undoBoard(int board) { return moveThroughHistory(board, -1); }
+bool redoBoard(int board) { return moveThroughHistory(board, +1); }
+
+// FNV-1a over what the board shows.
+static uint64_t boardLook(int board) {
+    uint64_t hash = 14695981039346656037ull;
+    const int32_t *holes = holesOf(board);
+    for (int i = 0; i < kHolesPerBoard; i++) hash = (hash ^ uint64_t(valueBits(holes[i]))) * 1099511628211ull;
+    return hash;
+}
+
+void rememberBoardsOnLeaving() {
+    recordWatchedBoard();
+    watchedBoard = -1;
+    for (int b = 0; b < kBoardCount; b++) histories[b].lookOnLeaving = boardLook(b);
+}
+
+static void forgetHistory(BoardHistory &h) {
+    h.count = 0;
+    h.done = 0;
+}
+
+void forgetHistoriesOfChangedBoards() {
+    for (int b = 0; b < kBoardCount; b++)
+        if (histories[b].count > 0 && histories[b].lookOnLeaving != boardLook(b)) forgetHistory(histories[b]);
+}
+
+void forgetBoardHistories() {
+    for (BoardHistory &h : histories) forgetHistory(h);
+    watchedBoard = -1;
+}
+
+size_t boardHistoryBytes() { return sizeof histories + sizeof boardWhenWatched; }
