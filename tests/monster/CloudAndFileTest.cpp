@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -98,7 +99,8 @@ TEST(MonsterFile, SavedMonstersComeBackAsBuilt) {
 TEST(MonsterFile, SavingReplacesAnOlderLongerFileWhole) {
     ScopedHome home;
     testsupport::writeBytes(home.file("wonkymon.dat"), std::vector<uint8_t>(130000, 0x7F));
-    resetMonsters();
+    // Emptying keeps the positions earlier tests left in the entries; start from zeros.
+    std::memset(allMonsters, 0, sizeof allMonsters);
     saveMonsters();
     std::vector<uint8_t> file = testsupport::readBytes(home.file("wonkymon.dat"));
     ASSERT_EQ(file.size(), kMonsterFileSize);
