@@ -8,11 +8,11 @@
 
 KGraphic *surf_undo = nullptr;
 
-static UndoButtons buttons;
+// In the strip above the stage, left of the arrows.
+static UndoButtons buttons = undoButtonsAt(262, 14, 318, 14);
 static UndoKeys keys;
 
 void startMonsterUndo() {
-    buttons = undoButtonsAt(262, 14, 318, 14);
     buttons.heldFromElsewhere = KInput::getLeftButtonState();
 }
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardHistory.h"
 #include "BuiltMonsters.h"
 #include "GameGlobals.h"
 #include "GameObjects.h"
@@ -40,6 +41,8 @@
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
+#include "MonsterHistory.h"
+#include "MonsterUndo.h"
 #include "Options.h"
 #include "PegBoards.h"
 #include "Preferences.h"
@@ -237,6 +240,8 @@ TEST_P(GoldenFrames, BusiestGlowFrame) {
     testsupport::ScopedHome home;
     TwinklaVisit visit;
     enterTwinkla(visit);
+    // The filled board becomes the one step there is: undo shows ready, redo faded.
+    forgetBoardHistories();
     for (int r = 0; r < kBoardRows; r++)
         for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c * 3 + r) % kPegColours;
     moveTo(holeScreenX(15) + 8, holeScreenY(10) + 8);
@@ -316,11 +321,14 @@ protected:
         surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
         buttons_ = loadGamePicture("data\\gfx\\btns.tga");
         buttons_->setTextureQuality(true);
+        surf_undo = loadGamePicture("data\\gfx\\undobtns.tga");
+        surf_undo->setTextureQuality(true);
         preferences.fullScreen = 0;
         preferences.printEnabled = 1;  // the print button shows
         bottomButtonsY = 420;  // at rest: they slide away while a part is carried
         binButtonY = 480;
         resetMonsters();
+        forgetMonsterHistories();  // nothing to undo: the undo and redo buttons show faded
         currentAlien = 1;
         loadMonster(currentAlien);
         for (int i = 1; i < kPartRecords; i++)
@@ -332,6 +340,7 @@ protected:
         inHand = -1;
         cloud1.active = false;
         deleteAndClear(buttons_);
+        deleteAndClear(surf_undo);
         deleteAndClear(surf_back);
         deleteAndClear(surf_cloud);
         deleteAndClear(surf_monster);
