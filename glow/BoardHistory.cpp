@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "PegBoards.h"
+#include "StepHistory.h"
 
 // A step is a list of 16-bit words. Sparse: one word per changed hole, the hole's number
 // (0 to 671) above four bits that say how its value changed. Dense, for steps that touch
@@ -15,19 +16,7 @@ static const int kWordsPerBoard = kBoardStepsKept * kDenseWords;
 static_assert(kHolesPerBoard % 4 == 0, "four holes fill a dense word");
 static_assert(kHolesPerBoard < (1 << 12), "a hole's number fits above its four bits");
 
-struct BoardStep {
-    uint16_t first;  // first word in the board's store
-    uint16_t words;
-    bool dense;
-};
-
-struct BoardHistory {
-    BoardStep steps[kBoardStepSlots];
-    int count;  // steps kept, oldest first
-    int done;   // of which this many are in force; the rest can be made again
-    uint16_t store[kWordsPerBoard];
-    uint64_t lookOnLeaving;
-};
+typedef StepHistory<uint16_t, kBoardStepSlots, kWordsPerBoard> BoardHistory;
 
 static BoardHistory histories[kBoardCount];
 static int watchedBoard = -1;
@@ -39,31 +28,6 @@ static bool isBoard(int board) { return board >= 0 && board < kBoardCount; }
 
 static int valueBits(int32_t value) { return value >= 0 && value <= kEmptyHole ? value : kEmptyHole; }
 
-static int usedWords(const BoardHistory &h) {
-    return h.count == 0 ? 0 : h.steps[h.count - 1].first + h.steps[h.count - 1].words;
-}
-
-static void dropOldestStep(BoardHistory &h) {
-    int gone = h.steps[0].words;
-    memmove(h.store, h.store + gone, sizeof(uint16_t) * (usedWords(h) - gone));
-    memmove(h.steps, h.steps + 1, sizeof(BoardStep) * (h.count - 1));
-    h.count--;
-    h.done--;
-    for (int s = 0; s < h.count; s++) h.steps[s].first = static_cast<uint16_t>(h.steps[s].first - gone);
-}
-
-// Room for a step of `words` at the end: the steps that could have been made again go, and
-// then the oldest, as many as needed.
-static uint16_t *makeRoom(BoardHistory &h, int words, bool dense) {
-    h.count = h.done;
-    while (h.count == kBoardStepSlots || usedWords(h) + words > kWordsPerBoard) dropOldestStep(h);
-    BoardStep &step = h.steps[h.count];
-    step = {static_cast<uint16_t>(usedWords(h)), static_cast<uint16_t>(words), dense};
-    h.count++;
-    h.done = h.count;
-    return h.store + step.first;
-}
-
 static void recordWatchedBoard() {
     if (!isBoard(watchedBoard)) return;
     const int32_t *now = holesOf(watchedBoard);
@@ -72,7 +36,7 @@ static void recordWatchedBoard() {
         if (valueBits(now[i]) != valueBits(boardWhenWatched[i])) changed++;
     if (changed > 0) {
         bool dense = changed > kDenseWords;
-        uint16_t *out = makeRoom(histories[watchedBoard], dense ? kDenseWords : changed, dense);
+        uint16_t *out = addStep(histories[watchedBoard], dense ? kDenseWords : changed, dense);
         if (dense) memset(out, 0, sizeof(uint16_t) * kDenseWords);
         for (int i = 0; i < kHolesPerBoard; i++) {
             int bits = valueBits(now[i]) ^ valueBits(boardWhenWatched[i]);
@@ -85,10 +49,10 @@ static void recordWatchedBoard() {
     memcpy(boardWhenWatched, now, sizeof boardWhenWatched);
 }
 
-static void applyStep(int board, const BoardHistory &h, const BoardStep &step) {
+static void applyStep(int board, const BoardHistory &h, const HistoryStep &step) {
     int32_t *holes = holesOf(board);
     const uint16_t *word = h.store + step.first;
-    for (int w = 0; w < step.words; w++) {
+    for (int w = 0; w < step.items; w++) {
         if (step.dense) {
             for (int k = 0; k < 4; k++) {
                 int32_t &hole = holes[4 * w + k];
@@ -112,37 +76,32 @@ void noteBoardChanges(int boardOnShow, bool strokeUnderWay) {
     if (boardOnShow != watchedBoard) watchBoard(boardOnShow);
 }
 
-bool canUndoBoard(int board) { return isBoard(board) && histories[board].done > 0; }
+bool canUndoBoard(int board) { return isBoard(board) && canUndoStep(histories[board]); }
 
-bool canRedoBoard(int board) { return isBoard(board) && histories[board].done < histories[board].count; }
+bool canRedoBoard(int board) { return isBoard(board) && canRedoStep(histories[board]); }
 
 // Whatever the child did since the last step is a step of its own before anything is taken
-// back; and what the undo changes is not the child's next step.
-static bool moveThroughHistory(int board, int direction) {
+// back; and what the undo changes is not the child's next step. The bits of a step say how
+// each hole changed either way, so taking it back and making it again are the same work.
+static bool moveThroughHistory(int board, bool back) {
     if (!isBoard(board)) return false;
     if (board == watchedBoard) recordWatchedBoard();
     BoardHistory &h = histories[board];
-    if (direction < 0 ? h.done == 0 : h.done == h.count) return false;
-    if (direction < 0) {
-        h.done--;
-        applyStep(board, h, h.steps[h.done]);
-    } else {
-        applyStep(board, h, h.steps[h.done]);
-        h.done++;
-    }
+    const HistoryStep *step = back ? stepToUndo(h) : stepToRedo(h);
+    if (!step) return false;
+    applyStep(board, h, *step);
     if (board == watchedBoard) watchBoard(board);
     return true;
 }
 
-bool undoBoard(int board) { return moveThroughHistory(board, -1); }
-bool redoBoard(int board) { return moveThroughHistory(board, +1); }
+bool undoBoard(int board) { return moveThroughHistory(board, true); }
+bool redoBoard(int board) { return moveThroughHistory(board, false); }
 
-// FNV-1a over what the board shows.
 static uint64_t boardLook(int board) {
-    uint64_t hash = 14695981039346656037ull;
+    uint64_t look = kLookStart;
     const int32_t *holes = holesOf(board);
-    for (int i = 0; i < kHolesPerBoard; i++) hash = (hash ^ uint64_t(valueBits(holes[i]))) * 1099511628211ull;
-    return hash;
+    for (int i = 0; i < kHolesPerBoard; i++) look = addToLook(look, uint32_t(valueBits(holes[i])));
+    return look;
 }
 
 void rememberBoardsOnLeaving() {
@@ -151,18 +110,13 @@ void rememberBoardsOnLeaving() {
     for (int b = 0; b < kBoardCount; b++) histories[b].lookOnLeaving = boardLook(b);
 }
 
-static void forgetHistory(BoardHistory &h) {
-    h.count = 0;
-    h.done = 0;
-}
-
 void forgetHistoriesOfChangedBoards() {
     for (int b = 0; b < kBoardCount; b++)
-        if (histories[b].count > 0 && histories[b].lookOnLeaving != boardLook(b)) forgetHistory(histories[b]);
+        if (histories[b].count > 0 && histories[b].lookOnLeaving != boardLook(b)) forgetSteps(histories[b]);
 }
 
 void forgetBoardHistories() {
-    for (BoardHistory &h : histories) forgetHistory(h);
+    for (BoardHistory &h : histories) forgetSteps(h);
     watchedBoard = -1;
 }
 
