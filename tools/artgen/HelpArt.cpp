@@ -20,6 +20,28 @@ void paste(Canvas &screen, const std::string &picture, double x, double y) {
     screen.paint(*readPicture(picture), x, y);
 }
 
+// The part of a picture from (sx, sy), w x h, with its top-left corner at (x, y): one button
+// of a sheet, as the game cuts it.
+void pasteCut(Canvas &screen, const std::string &picture, int sx, int sy, int w, int h, double x, double y) {
+    std::unique_ptr<Canvas> sheet = readPicture(picture);
+    cairo_t *cr = screen.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, sheet->surface(), x - sx, y - sy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// The undo button ready and the redo button faded, as after the first steps of play.
+void undoButtons(Canvas &screen, const std::string &gfx, double undoX, double undoY, double redoX, double redoY) {
+    const std::string sheet = gfx + "/undobtns.tga";
+    pasteCut(screen, sheet, 0, 0, 48, 48, undoX, undoY);
+    Canvas faded(48, 48);
+    pasteCut(faded, sheet, 48, 0, 48, 48, 0, 0);
+    screen.paint(faded, redoX, redoY, 0.35);
+}
+
 void pointerAt(Canvas &screen, const std::string &gfx, double x, double y) {
     paste(screen, gfx + "/mouse.tga", x, y);
 }
@@ -73,6 +95,7 @@ void glowPicture(const std::string &gfx, const std::string &out) {
                     6, kPenColour[band], 0.7);
         }
     }
+    undoButtons(screen, gfx, 4, 150, 4, 210);
     pointerAt(screen, gfx, kHoleLeft + kHoleSize * 26, kHoleTop + kHoleSize * 14);
     writeFramed(screen, out);
 }
@@ -81,6 +104,7 @@ void monsterPicture(const std::string &gfx, const std::string &out) {
     Canvas screen(kScreenWidth, kScreenHeight);
     paste(screen, gfx + "/wonkyback.bmp", 0, 0);
     iconMonsterFace(screen.cr(), 330, 250, 190, true);
+    undoButtons(screen, gfx, 262, 14, 318, 14);
     pointerAt(screen, gfx, 400, 300);
     writeFramed(screen, out);
 }
