@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "BoardsFile.h"
@@ -145,6 +146,15 @@ std::string play(Player &player) {
     player.pad.buttonA(false);
     if (!drawn) return "could not draw the line";
     sleepMs(100);
+
+    // The sponge empties the board, and the undo button brings the line back.
+    for (const auto &button : {std::make_pair(35, 448), std::make_pair(28, 174)}) {
+        if (!player.steerTo(button.first, button.second)) return "could not reach the sponge or the undo button";
+        player.pad.buttonA(true);
+        sleepMs(200);
+        player.pad.buttonA(false);
+        sleepMs(200);
+    }
 
     // B leaves for the menu.
     player.pad.buttonB(true);
