@@ -9,6 +9,7 @@ struct GlowPictures {
     KGraphic *buttons = nullptr;          // sheet holding the Clear button
     KGraphic *pens[kPenCount] = {};       // one 16 x 16 peg per pen; the eraser's is the last
     KGraphic *background = nullptr;       // the screen, with the two panels below it
+    KGraphic *cameraSheet = nullptr;      // the camera and printer buttons
 };
 
 // Each loader makes its picture(s) from the package's data folder; a file that fails to
@@ -16,4 +17,5 @@ struct GlowPictures {
 void loadButtonsSheet(GlowPictures &pictures);
 void loadPenPictures(GlowPictures &pictures);
 void loadBackground(GlowPictures &pictures);
+void loadCameraSheet(GlowPictures &pictures);
 void freeGlowPictures(GlowPictures &pictures);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "BoardKeys.h"
+#include "BoardPicture.h"
 #include "BoardsFile.h"
 #include "ButtonRelease.h"
 #include "HoleUnderPointer.h"
@@ -13,6 +14,8 @@
 #include "KWindow.h"
 #include "PegBoards.h"
 #include "PenPalette.h"
+#include "Preferences.h"
+#include "ScreenButton.h"
 #include "GameGlobals.h"
 
 static void playClick() {
@@ -47,7 +50,7 @@ static void clearButton(TwinklaVisit &visit, short x, short y, bool buttonDown) 
 
 // Pegs never overlap, so they are drawn colour by colour: each picture is bound once a
 // frame instead of at nearly every hole of a colourful board.
-static void drawPegs(TwinklaVisit &visit) {
+void drawPegs(TwinklaVisit &visit) {
     for (int colour = 0; colour < kPegColours; colour++) {
         KGraphic *peg = visit.pictures.pens[colour];
         for (int c = 0; c < kBoardColumns; c++)
@@ -62,6 +65,37 @@ static void previewAndPlant(TwinklaVisit &visit, short x, short y) {
     if (!holeUnderPointer(x, y, c, r)) return;
     visit.pictures.pens[currentPen]->blitAlphaRectFx(0, 0, 16, 16, holeScreenX(c), holeScreenY(r), 0, 1.0f, 0.5f);
     if (leftButtonDown(visit)) allGrids[currentGrid][r][c] = currentPen;
+}
+
+// In the strip right of the board, clear of the holes and the panel.
+static const ScreenButton kCameraButton = {588, 40, 0, 0, 48, 48};
+static const ScreenButton kPrinterButton = {588, 110, 48, 0, 48, 48};
+
+// A press that starts on the button: click, wait for the release, and act before the
+// next frame is drawn.
+static bool pressedAtRest(TwinklaVisit &visit, const ScreenButton &button) {
+    if (!serveScreenButton(visit.pictures.cameraSheet, button, true) || visit.buttonWasDown) return false;
+    playClick();
+    waitForButtonRelease();
+    return true;
+}
+
+static void cameraAndPrinterButtons(TwinklaVisit &visit) {
+    if (pressedAtRest(visit, kCameraButton)) visit.camera.pictureAsked = true;
+    if (preferences.printEnabled == 1 && pressedAtRest(visit, kPrinterButton)) visit.printAsked = true;
+    if (cameraKeysPressed()) visit.camera.pictureAsked = true;
+}
+
+// What the last frame asked for, before this one is drawn over it.
+static void servePrintAndCamera(TwinklaVisit &visit) {
+    if (visit.printAsked) {
+        visit.printAsked = false;
+        printBoard(visit);
+    }
+    if (visit.camera.pictureAsked) {
+        visit.camera.pictureAsked = false;
+        keepBoardPicture(visit);
+    }
 }
 
 // The boards as the saver last saw them.
@@ -85,11 +119,15 @@ void enterTwinkla(TwinklaVisit &visit) {
     currentPen = 4;
     watchBoards(visit, readBoardsFile());
     loadBackground(visit.pictures);
+    loadCameraSheet(visit.pictures);
     visit.panels = GlidingPanels();
     visit.buttonHeldOnEntry = KInput::getLeftButtonState();
+    visit.buttonWasDown = visit.buttonHeldOnEntry;
+    loadCamera(visit.camera);
 }
 
 bool twinklaFrame(TwinklaVisit &visit) {
+    servePrintAndCamera(visit);
     KGraphic::setDefaultWorldView();
     short x = KInput::getMouseX();
     short y = KInput::getMouseY();
@@ -102,12 +140,15 @@ bool twinklaFrame(TwinklaVisit &visit) {
     previewAndPlant(visit, x, y);
     drawPanels(visit.panels, visit.pictures.background);
     visit.pictures.pens[currentPen]->blitAlphaRect(0, 0, 16, 16, 502, 416);
+    cameraAndPrinterButtons(visit);
+    drawFlash(visit.camera);
     drawPointer();
 
     if (KInput::isPressed(K_KEY_ESCAPE)) return false;
     if (leftButtonDown(visit)) pickAcolor();
     currentGrid = boardChosenByKeys(currentGrid);
     saveWhenStill(visit.saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
+    visit.buttonWasDown = KInput::getLeftButtonState();
 
     flipScreen();
     return !KWindow::isQuit();
@@ -117,6 +158,7 @@ void leaveTwinkla(TwinklaVisit &visit) {
     playClick();
     saveOnLeaving(visit.saver);
     freeGlowPictures(visit.pictures);
+    freeCamera(visit.camera);
 }
 
 void doTwinkla() {

@@ -2,6 +2,7 @@
 // eraser, a Clear button, F1 to F10 to flip between the ten boards, Escape to leave.
 #pragma once
 
+#include "Camera.h"
 #include "GlidingPanels.h"
 #include "GlowPictures.h"
 #include "SaveWhenStill.h"
@@ -18,8 +19,16 @@ struct TwinklaVisit {
     // plant a peg, so the button counts only after it has been up once.
     bool buttonHeldOnEntry = false;
     WorkSaver saver;
+    Camera camera;
+    // The button was down in the last frame: a stroke is under way, and the camera and
+    // printer buttons answer only to a press that starts on them.
+    bool buttonWasDown = false;
+    // The printer button was pressed: the board is printed before the next frame is drawn.
+    bool printAsked = false;
 };
 void enterTwinkla(TwinklaVisit &visit);
 // Draws and handles one frame; false when the screen is to be left.
 bool twinklaFrame(TwinklaVisit &visit);
 void leaveTwinkla(TwinklaVisit &visit);
+// The pegs of the board on show.
+void drawPegs(TwinklaVisit &visit);

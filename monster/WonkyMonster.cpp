@@ -7,6 +7,7 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "MonsterButtons.h"
+#include "MonsterCamera.h"
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
@@ -43,12 +44,15 @@ static WorkSaver monsterSaver() {
 }
 
 void drawWonkyMonsterFrame(KGraphic *buttons) {
+    servePrintAndCamera();
     KGraphic::setDefaultWorldView();
     surf_back->blitRect(0, 0, 640, 480, 0, 0);
     doButtons(buttons);
+    doCameraButton();
     displayMonster(false);
     // Over the buttons, the monster and the panel, under the pointer.
     animateCloud();
+    drawCameraFlash();
     drawPointer();
 }
 
@@ -58,6 +62,7 @@ void doWonkyMonster() {
     surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
     KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
     buttons->setTextureQuality(true);
+    loadMonsterCamera();
     WorkSaver saver = monsterSaver();
     watchWork(saver, loadMonsters(), KMiscTools::getMilliseconds());
     loadMonster(currentAlien);
@@ -76,4 +81,5 @@ void doWonkyMonster() {
     deleteAndClear(buttons);
     deleteAndClear(surf_monster);
     deleteAndClear(surf_cloud);
+    freeMonsterCamera();
 }

@@ -25,6 +25,7 @@ const Size kSizes[] = {
     {"gfx/twinklaback.tga", 640, 640, false},  // the right-hand panel is cut from rows up to 639
     {"gfx/vexologo.tga", 640, 1, true},
     {"gfx/btns.tga", 245, 175, true},            // the bin reaches x 244, the arrows y 174
+    {"gfx/camerabtns.tga", 96, 48, true},        // camera and printer, 48 x 48 side by side
     {"gfx/cross.bmp", 58, 120, true},            // two marks of 60 rows, as wide as the boxes
     {"gfx/note.tga", 24, 40, true},              // as tall as the rail's band
     {"gfx/mouse.tga", 8, 8, true},

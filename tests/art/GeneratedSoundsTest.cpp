@@ -74,7 +74,8 @@ struct SoundFile {
     double minSeconds, maxSeconds;
 };
 
-const SoundFile effects[] = {{"click.ogg", 0.01, 0.1}, {"clear.ogg", 0.5, 1.0}, {"cloud.ogg", 0.3, 0.7}};
+const SoundFile effects[] = {{"click.ogg", 0.01, 0.1},   {"clear.ogg", 0.5, 1.0},     {"cloud.ogg", 0.3, 0.7},
+                             {"shutter.ogg", 0.1, 0.4}, {"nopicture.ogg", 0.3, 0.8}};
 const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, {"game3.ogg", 45, 120}};
 
 // Default levels: effects 81 % and music 72 % of the full level; the music object plays at
@@ -142,7 +143,7 @@ TEST_F(GeneratedSounds, EachEffectStandsOutOverTheMusicAtTheDefaultVolumes) {
     const struct {
         const char *name;
         double ownVolume;
-    } played[] = {{"click.ogg", 1.0}, {"clear.ogg", 0.5}, {"cloud.ogg", 0.2}};
+    } played[] = {{"click.ogg", 1.0}, {"clear.ogg", 0.5}, {"cloud.ogg", 0.2}, {"shutter.ogg", 1.0}, {"nopicture.ogg", 1.0}};
     for (const auto &effect : played) {
         SCOPED_TRACE(effect.name);
         const Decoded d = decode(effect.name);

@@ -9,6 +9,8 @@ void drawPointer(const std::string &gfxDir);
 void drawOptionsArt(const std::string &gfxDir);
 void drawGlowArt(const std::string &gfxDir);
 void drawButtonSheet(const std::string &gfxDir);
+// The camera and printer buttons of the activity screens (camerabtns.tga).
+void drawCameraButtons(const std::string &gfxDir);
 void drawWonkyArt(const std::string &gfxDir);
 // Sheets into dataDir/gfx, catalogues into dataDir.
 void drawMonsters(const std::string &dataDir);

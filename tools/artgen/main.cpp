@@ -21,6 +21,7 @@ int main(int argc, char **argv) {
         drawMenuArt(gfx);
         drawOptionsArt(gfx);
         drawButtonSheet(gfx);
+        drawCameraButtons(gfx);
         drawGlowArt(gfx);
         drawWonkyArt(gfx);
         drawMonsters(data);
