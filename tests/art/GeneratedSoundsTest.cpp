@@ -78,6 +78,12 @@ const SoundFile effects[] = {{"click.ogg", 0.01, 0.1},   {"clear.ogg", 0.5, 1.0}
                              {"shutter.ogg", 0.1, 0.4}, {"nopicture.ogg", 0.3, 0.8}};
 const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, {"game3.ogg", 45, 120}};
 
+std::vector<SoundFile> everyFile() {
+    std::vector<SoundFile> all(std::begin(effects), std::end(effects));
+    all.insert(all.end(), std::begin(tunes), std::end(tunes));
+    return all;
+}
+
 // Default levels: effects 81 % and music 72 % of the full level; the music object plays at
 // its own 80, the click and cloud sounds load at 100, the clear sound is set to 50 and the
 // cloud sound to 20 before each play.
@@ -90,9 +96,7 @@ protected:
 };
 
 TEST_F(GeneratedSounds, EveryFileDecodesAtTheGamesRateWithALengthThatSuitsIt) {
-    std::vector<SoundFile> all(std::begin(effects), std::end(effects));
-    all.insert(all.end(), std::begin(tunes), std::end(tunes));
-    for (const SoundFile &file : all) {
+    for (const SoundFile &file : everyFile()) {
         SCOPED_TRACE(file.name);
         const Decoded d = decode(file.name);
         EXPECT_EQ(d.rate, 44100);
@@ -105,16 +109,14 @@ TEST_F(GeneratedSounds, EveryFileDecodesAtTheGamesRateWithALengthThatSuitsIt) {
 
 TEST_F(GeneratedSounds, NoSampleComesWithinOneDecibelOfFullScale) {
     const double ceiling = std::pow(10.0, -1.0 / 20.0);
-    for (const auto *list : {&effects, &tunes}) {
-        for (const SoundFile &file : *list) {
-            SCOPED_TRACE(file.name);
-            const Decoded d = decode(file.name);
-            ASSERT_GT(d.frames(), 0u);
-            float peak = 0.0f;
-            for (size_t i = 0; i < d.frames(); ++i) peak = std::max({peak, std::fabs(d.left[i]), std::fabs(d.right[i])});
-            EXPECT_LE(peak, ceiling) << "peak " << db(peak) << " dBFS";
-            EXPECT_GT(db(peak), -20.0) << "far too quiet to be heard";
-        }
+    for (const SoundFile &file : everyFile()) {
+        SCOPED_TRACE(file.name);
+        const Decoded d = decode(file.name);
+        ASSERT_GT(d.frames(), 0u);
+        float peak = 0.0f;
+        for (size_t i = 0; i < d.frames(); ++i) peak = std::max({peak, std::fabs(d.left[i]), std::fabs(d.right[i])});
+        EXPECT_LE(peak, ceiling) << "peak " << db(peak) << " dBFS";
+        EXPECT_GT(db(peak), -20.0) << "far too quiet to be heard";
     }
 }
 
@@ -221,13 +223,11 @@ TEST_F(GeneratedSounds, TheGeneratorWritesTheSameFilesEveryTime) {
     testsupport::TempDir dir;
     const std::string command = std::string(ZIMZAM_BINARY_DIR) + "/tools/soundgen/soundgen " + dir.path();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const auto *list : {&effects, &tunes}) {
-        for (const SoundFile &file : *list) {
-            SCOPED_TRACE(file.name);
-            const auto fresh = testsupport::readBytes(dir.file(file.name));
-            ASSERT_FALSE(fresh.empty());
-            EXPECT_TRUE(fresh == testsupport::readBytes(std::string(ZIMZAM_DATA_DIR) + "/audio/" + file.name));
-        }
+    for (const SoundFile &file : everyFile()) {
+        SCOPED_TRACE(file.name);
+        const auto fresh = testsupport::readBytes(dir.file(file.name));
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_TRUE(fresh == testsupport::readBytes(std::string(ZIMZAM_DATA_DIR) + "/audio/" + file.name));
     }
 }
 

@@ -3,8 +3,6 @@
 // that cannot be written keeps nothing and the game plays on; the glow board on paper.
 #include <gtest/gtest.h>
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "MonsterClearing.h"
 #include "MonsterFile.h"
 #include "MonsterSteps.h"
+#include "PngFiles.h"
 #include "PrintingSteps.h"
 
 using testsupport::GameOptions;
@@ -33,46 +32,11 @@ const int kMonsterCameraX = 476, kMonsterCameraY = 38;
 // Where the kept glow picture lies on the screen.
 const int kBoardLeft = 48, kBoardTop = 15, kBoardWidth = 556, kBoardHeight = 380;
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    std::string software, title;
-    const uint8_t *at(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
-};
-
-Png readPng(const std::string &path) {
-    Png png;
-    GdkPixbuf *pixbuf = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
-    if (!pixbuf) return png;
-    png.width = gdk_pixbuf_get_width(pixbuf);
-    png.height = gdk_pixbuf_get_height(pixbuf);
-    const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
-    const guchar *pixels = gdk_pixbuf_get_pixels(pixbuf);
-    for (int y = 0; y < png.height; y++)
-        for (int x = 0; x < png.width; x++)
-            for (int i = 0; i < 3; i++) png.rgb.push_back(pixels[y * stride + x * channels + i]);
-    const char *software = gdk_pixbuf_get_option(pixbuf, "tEXt::Software");
-    const char *title = gdk_pixbuf_get_option(pixbuf, "tEXt::Title");
-    png.software = software ? software : "";
-    png.title = title ? title : "";
-    g_object_unref(pixbuf);
-    return png;
-}
-
-// The pictures kept in a folder, sorted by name (and so by the moment).
-std::vector<std::string> picturesIn(const std::string &folder) {
-    std::vector<std::string> found;
-    if (!fs::is_directory(folder)) return found;
-    for (const auto &entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 bool startsWith(const std::string &text, const std::string &start) { return text.rfind(start, 0) == 0; }
 
 // The share of screen pixels in the rectangle (game coordinates) that the picture, whose
 // top-left pixel lies at (left, top) on the screen, shows the same to one step.
-double sameAsScreen(const Png &png, int left, int top, const Screenshot &screen, int x1, int y1, int x2, int y2) {
+double sameAsScreen(const testsupport::PngFile &png, int left, int top, const Screenshot &screen, int x1, int y1, int x2, int y2) {
     long same = 0, all = 0;
     for (int y = y1; y < y2; y++)
         for (int x = x1; x < x2; x++) {
@@ -124,13 +88,13 @@ TEST(Pictures, GlowCameraKeepsTheBoardAsOnScreenInTheNamedPicturesFolderMadeWhen
     const std::string folder = game.homeFile("Bilder/Zimzam");
 
     game.click(kGlowCameraX, kGlowCameraY);
-    ASSERT_TRUE(game.waitUntil([&] { return picturesIn(folder).size() == 1; }, 10000)) << "no picture kept";
+    ASSERT_TRUE(game.waitUntil([&] { return testsupport::namesIn(folder).size() == 1; }, 10000)) << "no picture kept";
     const Screenshot screen = quietScreen(game);
     game.saveScreenshot("glow-after-camera");
-    const std::string name = picturesIn(folder).front();
+    const std::string name = testsupport::namesIn(folder).front();
     EXPECT_TRUE(startsWith(name, "Twinkla 2")) << name;
 
-    const Png png = readPng(folder + "/" + name);
+    const testsupport::PngFile png = testsupport::readPng(folder + "/" + name);
     ASSERT_EQ(png.width, kBoardWidth);
     ASSERT_EQ(png.height, kBoardHeight);
     EXPECT_EQ(png.software, "Zimzam");
@@ -145,8 +109,9 @@ TEST(Pictures, GlowCameraKeepsTheBoardAsOnScreenInTheNamedPicturesFolderMadeWhen
 
     // Ctrl+S keeps another one; the game is still on the glow screen.
     holdControlAnd(game, "s");
-    ASSERT_TRUE(game.waitUntil([&] { return picturesIn(folder).size() == 2; }, 10000)) << "Ctrl+S kept nothing";
-    EXPECT_GT(game.screenMatch("gfx/twinklaback.tga"), 0.5);
+    ASSERT_TRUE(game.waitUntil([&] { return testsupport::namesIn(folder).size() == 2; }, 10000)) << "Ctrl+S kept nothing";
+    GameSession::sleepMs(800);
+    EXPECT_GT(game.regionMatch("gfx/twinklaback.tga", 90, 406, 280, 40, 90, 406), 0.9) << "not on the glow screen";
 }
 
 TEST(Pictures, MonsterCameraKeepsTheStageOnItsBackdropInPicturesWhenTheDesktopNamesNoFolder) {
@@ -163,14 +128,14 @@ TEST(Pictures, MonsterCameraKeepsTheStageOnItsBackdropInPicturesWhenTheDesktopNa
     const std::string folder = game.homeFile("Pictures/Zimzam");
 
     game.click(kMonsterCameraX, kMonsterCameraY);
-    ASSERT_TRUE(game.waitUntil([&] { return picturesIn(folder).size() == 1; }, 10000)) << "no picture kept";
+    ASSERT_TRUE(game.waitUntil([&] { return testsupport::namesIn(folder).size() == 1; }, 10000)) << "no picture kept";
     game.moveTo(100, 240);
     GameSession::sleepMs(800);
     const Screenshot screen = game.grab();
-    const std::string name = picturesIn(folder).front();
+    const std::string name = testsupport::namesIn(folder).front();
     EXPECT_TRUE(startsWith(name, "Wonky Monster 2")) << name;
 
-    const Png png = readPng(folder + "/" + name);
+    const testsupport::PngFile png = testsupport::readPng(folder + "/" + name);
     ASSERT_EQ(png.width, 390);
     ASSERT_EQ(png.height, 480);
     EXPECT_EQ(png.title, "Wonky Monster");
@@ -187,7 +152,8 @@ TEST(Pictures, AFolderThatCannotBeWrittenKeepsNothingSaysWhyOnceAndPlayGoesOn) {
     options.windowManager = true;
     GameSession game(options);
     // The read-only home folder is told once at the start.
-    ASSERT_TRUE(game.answerMessageBox("", 60000));
+    ASSERT_TRUE(game.waitUntil([&] { return !game.visibleWindows("Zimzam cannot save").empty(); }, 60000));
+    ASSERT_TRUE(game.answerMessageBox("Zimzam cannot save"));
     ASSERT_NO_FATAL_FAILURE(enterGlowScreen(game));
 
     game.click(kGlowCameraX, kGlowCameraY);

@@ -13,6 +13,7 @@
 #include "BuiltMonsters.h"
 #include "GameObjects.h"
 #include "GraphicsDriver.h"
+#include "HostFullScreen.h"
 #include "HostMessageBox.h"
 #include "HostPrint.h"
 #include "KGraphic.h"
@@ -343,4 +344,26 @@ TEST_F(Printing, ThePageShowsTheStageAloneUprightAndTheScreenComesBack) {
     deleteAndClear(buttons);
     deleteAndClear(surf_back);
     preferences.printEnabled = 0;
+}
+
+// Full screen on a display without a 640 x 480 mode draws into a picture of its own, which
+// has no back buffer: the page must come out the same as in a window, without an error.
+TEST_F(Printing, TheStagePrintsTheSameScaledToFullScreenAsInAWindow) {
+    int width = 0, height = 0;
+    int part = firstPart(&width, &height);
+    ASSERT_GT(part, 0);
+    allMonsters[1][1] = {part, 400, 120};
+    const std::vector<uint16_t> inAWindow = printed();
+    ASSERT_FALSE(inAWindow.empty());
+
+    hostSetDisplayModesForTest(nullptr, 0);
+    KWindow::toggleFullScreen(true);
+    ASSERT_TRUE(KWindow::_fullscreen);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const std::vector<uint16_t> scaled = printed();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(scaled == inAWindow);
+    KWindow::toggleFullScreen(false);
+    hostSetDisplayModesForTest(nullptr, -1);
 }

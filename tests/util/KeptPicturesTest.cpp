@@ -2,14 +2,13 @@
 // file's place, nothing half-written when it cannot be written, and the file itself.
 #include <gtest/gtest.h>
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "KeptPictures.h"
+#include "PngFiles.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -25,14 +24,6 @@ std::vector<uint8_t> testPicture(int width, int height) {
             p[0] = uint8_t(x * 7), p[1] = uint8_t(y * 13), p[2] = uint8_t(x * y), p[3] = 255;
         }
     return rgba;
-}
-
-std::vector<std::string> filesIn(const std::string &folder) {
-    std::vector<std::string> names;
-    if (!fs::is_directory(folder)) return names;
-    for (const auto &entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // 13 December 2026, 10:15:03 local time.
@@ -73,7 +64,7 @@ TEST(KeptPictures, TheFolderIsMadeWhenNeededAndNothingIsOverwritten) {
                                   &why))
             << why;
         const std::string zimzam = (fs::path(dir.file(c.pictures)) / "Zimzam").lexically_normal().string();
-        EXPECT_EQ(filesIn(zimzam), c.expected);
+        EXPECT_EQ(testsupport::namesIn(zimzam), c.expected);
         EXPECT_EQ(fs::path(written).lexically_normal().string(), zimzam + "/" + c.expected.front());
     }
 
@@ -87,7 +78,7 @@ TEST(KeptPictures, TheFolderIsMadeWhenNeededAndNothingIsOverwritten) {
                                   &why))
             << why;
     }
-    EXPECT_EQ(filesIn(dir.file("P/Zimzam")),
+    EXPECT_EQ(testsupport::namesIn(dir.file("P/Zimzam")),
               (std::vector<std::string>{"Wonky Monster 2026-12-13 10-15-03 (2).png",
                                         "Wonky Monster 2026-12-13 10-15-03 (3).png",
                                         "Wonky Monster 2026-12-13 10-15-03.png"}));
@@ -116,7 +107,7 @@ TEST(KeptPictures, WhenItCannotBeWrittenNothingIsLeftAndTheReasonIsGiven) {
         EXPECT_FALSE(why.empty());
         EXPECT_TRUE(written.empty());
     }
-    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"Zimzam"});
+    EXPECT_EQ(testsupport::namesIn(dir.path()), std::vector<std::string>{"Zimzam"});
 }
 
 TEST(KeptPictures, TheFileIsAPngOfThePictureNamingTheProgramAndTheActivity) {
@@ -128,22 +119,14 @@ TEST(KeptPictures, TheFileIsAPngOfThePictureNamingTheProgramAndTheActivity) {
         keepPictureIn(dir.path().c_str(), "Twinkla", aMoment(), picture.data(), width, height, &written, &why))
         << why;
 
-    GError *error = nullptr;
-    GdkPixbuf *png = gdk_pixbuf_new_from_file(written.c_str(), &error);
-    ASSERT_NE(png, nullptr) << (error ? error->message : "");
-    EXPECT_EQ(gdk_pixbuf_get_width(png), width);
-    EXPECT_EQ(gdk_pixbuf_get_height(png), height);
-    const char *software = gdk_pixbuf_get_option(png, "tEXt::Software");
-    const char *title = gdk_pixbuf_get_option(png, "tEXt::Title");
-    EXPECT_STREQ(software ? software : "", "Zimzam");
-    EXPECT_STREQ(title ? title : "", "Twinkla");
-    const int channels = gdk_pixbuf_get_n_channels(png), stride = gdk_pixbuf_get_rowstride(png);
-    const guchar *pixels = gdk_pixbuf_get_pixels(png);
+    const testsupport::PngFile png = testsupport::readPng(written);
+    ASSERT_EQ(png.width, width);
+    ASSERT_EQ(png.height, height);
+    EXPECT_EQ(png.software, "Zimzam");
+    EXPECT_EQ(png.title, "Twinkla");
     int different = 0;
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++)
-            for (int i = 0; i < 3; i++)
-                different += pixels[y * stride + x * channels + i] != picture[(size_t(y) * width + x) * 4 + i];
+            for (int i = 0; i < 3; i++) different += png.at(x, y)[i] != picture[(size_t(y) * width + x) * 4 + i];
     EXPECT_EQ(different, 0);
-    g_object_unref(png);
 }
