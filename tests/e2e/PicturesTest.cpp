@@ -87,6 +87,11 @@ TEST(Pictures, GlowCameraKeepsTheBoardAsOnScreenInTheNamedPicturesFolderMadeWhen
     paintSomePegs(game);
     const std::string folder = game.homeFile("Bilder/Zimzam");
 
+    // A stroke of pegs that ends on the camera keeps nothing: only a press there does.
+    game.drag(78 + 16 * 29, 45 + 16 * 2, kGlowCameraX, kGlowCameraY);
+    GameSession::sleepMs(1000);
+    EXPECT_TRUE(testsupport::namesIn(folder).empty()) << "a stroke pressed the camera";
+
     game.click(kGlowCameraX, kGlowCameraY);
     ASSERT_TRUE(game.waitUntil([&] { return testsupport::namesIn(folder).size() == 1; }, 10000)) << "no picture kept";
     const Screenshot screen = quietScreen(game);

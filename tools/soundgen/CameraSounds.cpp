@@ -28,19 +28,17 @@ void shutterTick(Stereo &out, double at, double ringHz, uint32_t seed, float pan
 }  // namespace
 
 Stereo cameraShutter() {
-    // Click and clack of a little camera, a breath of its spring between them.
+    // Click and clack of a little camera.
     Stereo out(secondsToFrames(0.22));
     shutterTick(out, 0.0, 2900.0, 41, -0.15f);
     shutterTick(out, 0.085, 2300.0, 43, 0.15f);
+    // The spring's breath swells and dies away between the two.
     Noise noise(47);
     Biquad whir(Biquad::Kind::bandpass, 1400.0, 3.0);
-    for (size_t i = 0; i < out.frames(); ++i) {
-        const double t = double(i) / kSampleRate;
-        const double env = t < 0.01 || t > 0.09 ? 0.0 : std::sin(kPi * (t - 0.01) / 0.08);
-        const float air = float(0.12 * env * whir.process(noise.next()));
-        out.left[i] += air;
-        out.right[i] += air;
-    }
+    Mono spring(secondsToFrames(0.08));
+    for (size_t i = 0; i < spring.size(); ++i)
+        spring[i] = float(0.17 * std::sin(kPi * double(i) / double(spring.size())) * whir.process(noise.next()));
+    addPanned(out, spring, secondsToFrames(0.01), 1.0f, 0.0f, false);
     setLevel(out, -14.0, -2.5);
     fadeEdges(out, 0.0, 0.03);
     return out;
