@@ -30,9 +30,16 @@ void loadUndoButtons(GlowPictures &pictures) {
     pictures.undoButtons->setTextureQuality(true);
 }
 
+void loadCameraSheet(GlowPictures &pictures) {
+    // Smoothed, like the buttons sheet: these buttons too grow under the pointer.
+    pictures.cameraSheet = loadGamePicture("data\\gfx\\camerabtns.tga");
+    pictures.cameraSheet->setTextureQuality(true);
+}
+
 void freeGlowPictures(GlowPictures &pictures) {
     for (KGraphic *&pen : pictures.pens) deleteAndClear(pen);
     deleteAndClear(pictures.buttons);
     deleteAndClear(pictures.background);
     deleteAndClear(pictures.undoButtons);
+    deleteAndClear(pictures.cameraSheet);
 }

@@ -10,6 +10,7 @@ struct GlowPictures {
     KGraphic *pens[kPenCount] = {};       // one 16 x 16 peg per pen; the eraser's is the last
     KGraphic *background = nullptr;       // the screen, with the two panels below it
     KGraphic *undoButtons = nullptr;      // sheet holding the undo and redo buttons
+    KGraphic *cameraSheet = nullptr;      // the camera and printer buttons
 };
 
 // Each loader makes its picture(s) from the package's data folder; a file that fails to
@@ -18,4 +19,5 @@ void loadButtonsSheet(GlowPictures &pictures);
 void loadPenPictures(GlowPictures &pictures);
 void loadBackground(GlowPictures &pictures);
 void loadUndoButtons(GlowPictures &pictures);
+void loadCameraSheet(GlowPictures &pictures);
 void freeGlowPictures(GlowPictures &pictures);

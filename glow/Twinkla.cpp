@@ -4,6 +4,7 @@
 
 #include "BoardHistory.h"
 #include "BoardKeys.h"
+#include "BoardPicture.h"
 #include "BoardsFile.h"
 #include "ButtonRelease.h"
 #include "HoleUnderPointer.h"
@@ -14,6 +15,8 @@
 #include "KWindow.h"
 #include "PegBoards.h"
 #include "PenPalette.h"
+#include "Preferences.h"
+#include "ScreenButton.h"
 #include "GameGlobals.h"
 
 static void playClick() {
@@ -73,7 +76,7 @@ static void undoKeys(TwinklaVisit &visit) {
 
 // Pegs never overlap, so they are drawn colour by colour: each picture is bound once a
 // frame instead of at nearly every hole of a colourful board.
-static void drawPegs(TwinklaVisit &visit) {
+void drawPegs(TwinklaVisit &visit) {
     for (int colour = 0; colour < kPegColours; colour++) {
         KGraphic *peg = visit.pictures.pens[colour];
         for (int c = 0; c < kBoardColumns; c++)
@@ -88,6 +91,37 @@ static void previewAndPlant(TwinklaVisit &visit, short x, short y) {
     if (!holeUnderPointer(x, y, c, r)) return;
     visit.pictures.pens[currentPen]->blitAlphaRectFx(0, 0, 16, 16, holeScreenX(c), holeScreenY(r), 0, 1.0f, 0.5f);
     if (leftButtonDown(visit)) allGrids[currentGrid][r][c] = currentPen;
+}
+
+// In the strip right of the board, clear of the holes and the panel.
+static const ScreenButton kCameraButton = {588, 40, 0, 0, 48, 48};
+static const ScreenButton kPrinterButton = {588, 110, 48, 0, 48, 48};
+
+// A press that starts on the button: click, wait for the release, and act before the
+// next frame is drawn.
+static bool pressedAtRest(TwinklaVisit &visit, const ScreenButton &button) {
+    if (!serveScreenButton(visit.pictures.cameraSheet, button, true) || visit.buttonWasDown) return false;
+    playClick();
+    waitForButtonRelease();
+    return true;
+}
+
+static void cameraAndPrinterButtons(TwinklaVisit &visit) {
+    if (pressedAtRest(visit, kCameraButton)) visit.camera.pictureAsked = true;
+    if (preferences.printEnabled == 1 && pressedAtRest(visit, kPrinterButton)) visit.printAsked = true;
+    if (cameraKeysPressed()) visit.camera.pictureAsked = true;
+}
+
+// What the last frame asked for, before this one is drawn over it.
+static void servePrintAndCamera(TwinklaVisit &visit) {
+    if (visit.printAsked) {
+        visit.printAsked = false;
+        printBoard(visit);
+    }
+    if (visit.camera.pictureAsked) {
+        visit.camera.pictureAsked = false;
+        keepBoardPicture(visit);
+    }
 }
 
 // The boards as the saver last saw them.
@@ -118,9 +152,13 @@ void enterTwinkla(TwinklaVisit &visit) {
     visit.buttonHeldOnEntry = KInput::getLeftButtonState();
     visit.undo = undoButtonsAt(4, 150, 4, 210);
     visit.undo.heldFromElsewhere = visit.buttonHeldOnEntry;
+    loadCameraSheet(visit.pictures);
+    visit.buttonWasDown = visit.buttonHeldOnEntry;
+    loadCamera(visit.camera);
 }
 
 bool twinklaFrame(TwinklaVisit &visit) {
+    servePrintAndCamera(visit);
     KGraphic::setDefaultWorldView();
     short x = KInput::getMouseX();
     short y = KInput::getMouseY();
@@ -134,6 +172,8 @@ bool twinklaFrame(TwinklaVisit &visit) {
     previewAndPlant(visit, x, y);
     drawPanels(visit.panels, visit.pictures.background);
     visit.pictures.pens[currentPen]->blitAlphaRect(0, 0, 16, 16, 502, 416);
+    cameraAndPrinterButtons(visit);
+    drawFlash(visit.camera);
     drawPointer();
 
     if (KInput::isPressed(K_KEY_ESCAPE)) return false;
@@ -142,6 +182,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
     undoKeys(visit);
     noteBoardChanges(currentGrid, KInput::getLeftButtonState());
     saveWhenStill(visit.saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
+    visit.buttonWasDown = KInput::getLeftButtonState();
 
     flipScreen();
     return !KWindow::isQuit();
@@ -152,6 +193,7 @@ void leaveTwinkla(TwinklaVisit &visit) {
     rememberBoardsOnLeaving();
     saveOnLeaving(visit.saver);
     freeGlowPictures(visit.pictures);
+    freeCamera(visit.camera);
 }
 
 void doTwinkla() {

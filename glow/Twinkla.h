@@ -3,6 +3,7 @@
 // to leave.
 #pragma once
 
+#include "Camera.h"
 #include "GlidingPanels.h"
 #include "GlowPictures.h"
 #include "SaveWhenStill.h"
@@ -22,8 +23,16 @@ struct TwinklaVisit {
     WorkSaver saver;
     UndoButtons undo;
     UndoKeys undoKeys;
+    Camera camera;
+    // The button was down in the last frame: a stroke is under way, and the camera and
+    // printer buttons answer only to a press that starts on them.
+    bool buttonWasDown = false;
+    // The printer button was pressed: the board is printed before the next frame is drawn.
+    bool printAsked = false;
 };
 void enterTwinkla(TwinklaVisit &visit);
 // Draws and handles one frame; false when the screen is to be left.
 bool twinklaFrame(TwinklaVisit &visit);
 void leaveTwinkla(TwinklaVisit &visit);
+// The pegs of the board on show.
+void drawPegs(TwinklaVisit &visit);

@@ -78,7 +78,7 @@ void doButtons(KGraphic *buttons) {
             if (down) {
                 playClick();
                 waitForButtonRelease();
-                printMonster();
+                printAsked = true;
             }
         } else {
             drawPlain(buttons, kPrint, 286, printY);

@@ -71,13 +71,22 @@ void dropPiece(long part) {
     dropPieceAt(part, KInput::getMouseX(), KInput::getMouseY());
 }
 
-void drawPieces() {
+void drawBackdrop() {
+    if (surf_monster)
+        surf_monster->blitAlphaRect(monstreX1, monstreY1, monstreX2, monstreY2, screenValue(monstreX1),
+                                    screenValue(monstreY1));
+}
+
+void drawPlacedParts() {
     const PlacedPart *monster = allMonsters[currentAlien];
-    if (surf_monster) {
-        for (int e = 1; e < kMonsterEntries; e++)
-            if (holdsPart(monster[e]))
-                drawPart(allParts[monster[e].part], screenValue(monster[e].x), screenValue(monster[e].y));
-    }
+    if (!surf_monster) return;
+    for (int e = 1; e < kMonsterEntries; e++)
+        if (holdsPart(monster[e]))
+            drawPart(allParts[monster[e].part], screenValue(monster[e].x), screenValue(monster[e].y));
+}
+
+void drawPieces() {
+    drawPlacedParts();
 
     if (KInput::getLeftButtonState() && inHand <= 0) {
         int x = KInput::getMouseX(), y = KInput::getMouseY();
@@ -123,19 +132,16 @@ void displayMonster(bool forPrint) {
         KGraphic::setDefaultWorldView();
     }
 
-    if (surf_monster) {
-        surf_monster->blitAlphaRect(monstreX1, monstreY1, monstreX2, monstreY2, screenValue(monstreX1),
-                                    screenValue(monstreY1));
-        if (!forPrint) {
-            for (int r = 1; r < kPartRecords; r++) {
-                const MonsterPart &p = allParts[r];
-                if (p.id <= 0) continue;
-                if (p.highlighted)
-                    surf_monster->blitAlphaRectFx(p.x1, p.y1, p.x2, p.y2, screenValue(p.dx), screenValue(p.dy),
-                                                  0, kPanelZoom, 1.0f);
-                else
-                    drawPart(p, screenValue(p.dx), screenValue(p.dy));
-            }
+    drawBackdrop();
+    if (surf_monster && !forPrint) {
+        for (int r = 1; r < kPartRecords; r++) {
+            const MonsterPart &p = allParts[r];
+            if (p.id <= 0) continue;
+            if (p.highlighted)
+                surf_monster->blitAlphaRectFx(p.x1, p.y1, p.x2, p.y2, screenValue(p.dx), screenValue(p.dy), 0,
+                                              kPanelZoom, 1.0f);
+            else
+                drawPart(p, screenValue(p.dx), screenValue(p.dy));
         }
     }
 

@@ -7,6 +7,9 @@
 void displayMonster(bool forPrint);
 // Draws the placed parts and takes one up under the pressed pointer.
 void drawPieces();
+// The backdrop of the monster on show, and its placed parts, drawn and nothing else.
+void drawBackdrop();
+void drawPlacedParts();
 // Lets the carried part go at the pointer.
 void dropPiece(long part);
 // Lets the carried part go at (x, y): thrown away over the panel or the bin, else

@@ -7,6 +7,7 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "MonsterButtons.h"
+#include "MonsterCamera.h"
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
@@ -45,14 +46,17 @@ static WorkSaver monsterSaver() {
 }
 
 void drawWonkyMonsterFrame(KGraphic *buttons) {
+    servePrintAndCamera();
     KGraphic::setDefaultWorldView();
     surf_back->blitRect(0, 0, 640, 480, 0, 0);
     doButtons(buttons);
     serveMonsterUndo();
+    doCameraButton();
     displayMonster(false);
     noteMonsterChanges(currentAlien, inHand > 0);
     // Over the buttons, the monster and the panel, under the pointer.
     animateCloud();
+    drawCameraFlash();
     drawPointer();
 }
 
@@ -62,6 +66,7 @@ void doWonkyMonster() {
     surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
     KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
     buttons->setTextureQuality(true);
+    loadMonsterCamera();
     WorkSaver saver = monsterSaver();
     watchWork(saver, loadMonsters(), KMiscTools::getMilliseconds());
     forgetHistoriesOfChangedMonsters();
@@ -87,4 +92,5 @@ void doWonkyMonster() {
     deleteAndClear(buttons);
     deleteAndClear(surf_monster);
     deleteAndClear(surf_cloud);
+    freeMonsterCamera();
 }

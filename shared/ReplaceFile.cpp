@@ -98,13 +98,16 @@ void tidyAndFlushFolderOf(const char *path) {
     close(fd);
 }
 
-}  // namespace
-
-bool replaceFile(const char *path, const void *bytes, size_t size) {
+// Writes the bytes into a new temporary file beside path, flushed to the disk, and gives
+// it path's name: over the old file, or (with replace false) only where there is none.
+bool writeBesideAndName(const char *path, const void *bytes, size_t size, bool replace) {
     mode_t mode = newFileMode();
     char temporary[4096];
     int length = snprintf(temporary, sizeof temporary, "%s%sXXXXXX", path, kTemporaryMark);
-    if (length < 0 || static_cast<size_t>(length) >= sizeof temporary) return false;
+    if (length < 0 || static_cast<size_t>(length) >= sizeof temporary) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
 
     int fd = mkostemp(temporary, O_CLOEXEC);
     if (fd < 0) return false;
@@ -117,11 +120,25 @@ bool replaceFile(const char *path, const void *bytes, size_t size) {
     // The data must be on the disk before the rename makes it the file.
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
-    if (ok && rename(temporary, path) != 0) ok = false;
+    // A hard link takes a name only while it is free; the temporary name then goes.
+    if (ok) ok = replace ? rename(temporary, path) == 0 : link(temporary, path) == 0;
+    int error = errno;
+    // After a rename the temporary name is gone already.
+    if (!ok || !replace) unlink(temporary);
     if (!ok) {
-        unlink(temporary);
+        errno = error;
         return false;
     }
     tidyAndFlushFolderOf(path);
     return true;
+}
+
+}  // namespace
+
+bool replaceFile(const char *path, const void *bytes, size_t size) {
+    return writeBesideAndName(path, bytes, size, true);
+}
+
+bool writeNewFile(const char *path, const void *bytes, size_t size) {
+    return writeBesideAndName(path, bytes, size, false);
 }

@@ -1,5 +1,8 @@
 #include "HostPaths.h"
 
+#include <glib.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
@@ -26,4 +29,19 @@ bool hostHomeFolder(char *dst, size_t dstSize) {
     memcpy(dst, home, length);
     dst[length] = '\0';
     return true;
+}
+
+bool hostPicturesFolder(char *dst, size_t dstSize) {
+    // A parent may change the folder while the game runs; GLib keeps what it read first.
+    g_reload_user_special_dirs_cache();
+    const char *pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    if (pictures && *pictures) {
+        if (strlen(pictures) >= dstSize) return false;
+        strcpy(dst, pictures);
+        return true;
+    }
+    char home[4096];
+    if (!hostHomeFolder(home, sizeof home)) return false;
+    int length = snprintf(dst, dstSize, "%s/Pictures", strcmp(home, "/") == 0 ? "" : home);
+    return length > 0 && static_cast<size_t>(length) < dstSize;
 }

@@ -11,3 +11,9 @@ bool hostExecutablePath(char *dst, size_t dstSize);
 // password database's entry when HOME is unset or empty. False when there is none or
 // it does not fit (a cut-off folder name would put files in the wrong place).
 bool hostHomeFolder(char *dst, size_t dstSize);
+
+// Writes the desktop's pictures folder (the XDG user directory PICTURES, as named in
+// user-dirs.dirs, read afresh each time) into dst, or the home folder's "Pictures" when
+// the desktop names none. The folder need not exist. False when there is no home folder
+// or the path does not fit.
+bool hostPicturesFolder(char *dst, size_t dstSize);

@@ -34,7 +34,7 @@ struct HostPageFormat {
 
 // Print to File suggests a file in the user's documents folder, or the home folder when
 // there is none: never wherever the program happened to be started.
-static void suggestOutputFile(GtkPrintSettings *settings) {
+static void suggestOutputFile(GtkPrintSettings *settings, const char *fileName) {
     std::string folder;
     const char *documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
     if (documents && g_file_test(documents, G_FILE_TEST_IS_DIR)) {
@@ -44,7 +44,7 @@ static void suggestOutputFile(GtkPrintSettings *settings) {
         if (!hostHomeFolder(home, sizeof home)) return;
         folder = home;
     }
-    std::string path = folder + "/zimzam-monster.pdf";
+    std::string path = folder + "/" + fileName;
     gchar *uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
     if (!uri) return;
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
@@ -138,11 +138,14 @@ public:
     int createPrintSettings(HostPrintSession *, HostPrintSettings **settings) override {
         *settings = new HostPrintSettings();
         (*settings)->gtk = gtk_print_settings_new();
-        suggestOutputFile((*settings)->gtk);
         return 0;
     }
 
     void setJobName(HostPrintSettings *settings, const char *name) override { settings->jobName = name; }
+
+    void suggestFileName(HostPrintSettings *settings, const char *fileName) override {
+        suggestOutputFile(settings->gtk, fileName);
+    }
 
     int createPageFormat(HostPrintSession *, HostPageFormat **format) override {
         *format = new HostPageFormat();

@@ -22,6 +22,8 @@ public:
     // The desktop's default print settings and page format.
     virtual int createPrintSettings(HostPrintSession *session, HostPrintSettings **settings) = 0;
     virtual void setJobName(HostPrintSettings *settings, const char *name) = 0;
+    // The file name Print to File offers, in the user's documents folder.
+    virtual void suggestFileName(HostPrintSettings *, const char *) {}
     virtual int createPageFormat(HostPrintSession *session, HostPageFormat **format) = 0;
 
     // The dialogs set accepted to false when the user cancels and true when the user

@@ -76,6 +76,11 @@ const char *KMiscTools::getUserFolder() {
     return userFolderBuffer;
 }
 
+const char *KMiscTools::getPicturesFolder() {
+    static char folder[kPathSize];
+    return hostPicturesFolder(folder, sizeof folder) ? folder : nullptr;
+}
+
 uint32_t KMiscTools::getMilliseconds() {
     return static_cast<uint32_t>(hostMicroseconds()) / 1000u;
 }

@@ -13,6 +13,8 @@ public:
     static void setFileSource(bool inPackage);
     static char *makeFilePath(const char *name);
     static const char *getUserFolder();
+    // The desktop's pictures folder (static buffer; it may not exist yet), or null.
+    static const char *getPicturesFolder();
     static uint32_t getMilliseconds();
     static void pause(long ms, bool processEvents);
     static long launchFile(const char *path, bool unused = false);

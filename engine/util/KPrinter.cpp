@@ -16,6 +16,10 @@ void KPrinter::setJobName(HostPrintSettings *settings, const char *name) {
     hostPrintSystem().setJobName(settings, name);
 }
 
+void KPrinter::suggestFileName(HostPrintSettings *settings, const char *fileName) {
+    hostPrintSystem().suggestFileName(settings, fileName);
+}
+
 int KPrinter::createPageFormat(HostPrintSession *session, HostPageFormat **format) {
     *format = nullptr;
     return hostPrintSystem().createPageFormat(session, format);

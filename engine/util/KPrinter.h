@@ -15,6 +15,8 @@ public:
     // The desktop's default print settings and page format.
     static int createPrintSettings(HostPrintSession *session, HostPrintSettings **settings);
     static void setJobName(HostPrintSettings *settings, const char *name);
+    // The name Print to File offers for the file, in the user's documents folder.
+    static void suggestFileName(HostPrintSettings *settings, const char *fileName);
     static int createPageFormat(HostPrintSession *session, HostPageFormat **format);
 
     // Modal dialogs above the game's window; accepted tells whether the user confirmed.

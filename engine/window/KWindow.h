@@ -32,6 +32,9 @@ public:
     static void setTitle(const char *title);
     static void detectCaps();
     static bool getRectangleTexCap();
+    // The game picture drawn so far (screenWidth x screenHeight, normally 640 x 480) as RGBA,
+    // four bytes a pixel, top row first, wherever the frame lives. False when it cannot be read.
+    static bool readGamePicture(uint8_t *rgba);
 
     // Full screen and display modes.
     static void toggleFullScreen(bool fullscreen);

@@ -26,6 +26,7 @@ const Size kSizes[] = {
     {"gfx/vexologo.tga", 640, 1, true},
     {"gfx/btns.tga", 245, 175, true},            // the bin reaches x 244, the arrows y 174
     {"gfx/undobtns.tga", 96, 48, false},         // undo and redo side by side, 48 x 48 each
+    {"gfx/camerabtns.tga", 96, 48, true},        // camera and printer, 48 x 48 side by side
     {"gfx/cross.bmp", 58, 120, true},            // two marks of 60 rows, as wide as the boxes
     {"gfx/note.tga", 24, 40, true},              // as tall as the rail's band
     {"gfx/mouse.tga", 8, 8, true},

@@ -13,6 +13,7 @@
 #include "BuiltMonsters.h"
 #include "GameObjects.h"
 #include "GraphicsDriver.h"
+#include "HostFullScreen.h"
 #include "HostMessageBox.h"
 #include "HostPrint.h"
 #include "KGraphic.h"
@@ -23,20 +24,21 @@
 #include "MonsterClearing.h"
 #include "MonsterPrint.h"
 #include "MonsterWindow.h"
+#include "Preferences.h"
 #include "WonkyMonster.h"
 #include "GameGlobals.h"
 
 namespace {
 
-// A screen read-back (RGBA, bottom row first) of one colour, with single pixels set in
-// screen coordinates (top row 0).
+// A game picture (RGBA, top row first) of one colour, with single pixels set in screen
+// coordinates.
 struct Screen {
     std::vector<uint8_t> rgba = std::vector<uint8_t>(640 * 480 * 4, 0);
     explicit Screen(uint8_t grey) {
         for (size_t i = 0; i < rgba.size(); i++) rgba[i] = (i % 4 == 3) ? 255 : grey;
     }
     void set(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-        uint8_t *p = &rgba[((479 - y) * 640 + x) * 4];
+        uint8_t *p = &rgba[(y * 640 + x) * 4];
         p[0] = r, p[1] = g, p[2] = b, p[3] = a;
     }
 };
@@ -321,12 +323,47 @@ TEST_F(Printing, ThePageShowsTheStageAloneUprightAndTheScreenComesBack) {
     // Paper shows where nothing was drawn: the stage's top-left corner is outside the backdrop.
     EXPECT_EQ(pictureAt(empty, 0, 0), (Colour16{65535, 65535, 65535}));
 
-    // The screen is drawn again: the panel is back left of the stage, not the white page.
+    // Pressed in a frame, printing runs before the next one, which is drawn whole: the same
+    // frame as one without printing, with the panel, Clear and Print (not the white page).
     surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
-    printMonster();
-    KGraphic::flushBlits();
-    uint8_t pixel[4] = {};
-    glReadPixels(5, 240, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    EXPECT_FALSE(pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255);
+    KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
+    preferences.printEnabled = 1;
+    auto frame = [&] {
+        drawWonkyMonsterFrame(buttons);
+        std::vector<uint8_t> screen(640 * 480 * 4);
+        EXPECT_TRUE(KWindow::readGamePicture(screen.data()));
+        return screen;
+    };
+    std::vector<uint8_t> unprinted = frame();
+    printer.picture.clear();
+    printAsked = true;
+    std::vector<uint8_t> afterPrinting = frame();
+    EXPECT_FALSE(printAsked);
+    EXPECT_FALSE(printer.picture.empty()) << "nothing printed";
+    EXPECT_TRUE(afterPrinting == unprinted);
+    deleteAndClear(buttons);
     deleteAndClear(surf_back);
+    preferences.printEnabled = 0;
+}
+
+// Full screen on a display without a 640 x 480 mode draws into a picture of its own, which
+// has no back buffer: the page must come out the same as in a window, without an error.
+TEST_F(Printing, TheStagePrintsTheSameScaledToFullScreenAsInAWindow) {
+    int width = 0, height = 0;
+    int part = firstPart(&width, &height);
+    ASSERT_GT(part, 0);
+    allMonsters[1][1] = {part, 400, 120};
+    const std::vector<uint16_t> inAWindow = printed();
+    ASSERT_FALSE(inAWindow.empty());
+
+    hostSetDisplayModesForTest(nullptr, 0);
+    KWindow::toggleFullScreen(true);
+    ASSERT_TRUE(KWindow::_fullscreen);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const std::vector<uint16_t> scaled = printed();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(scaled == inAWindow);
+    KWindow::toggleFullScreen(false);
+    hostSetDisplayModesForTest(nullptr, -1);
 }

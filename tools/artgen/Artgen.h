@@ -11,6 +11,8 @@ void drawGlowArt(const std::string &gfxDir);
 void drawButtonSheet(const std::string &gfxDir);
 // The undo and redo buttons both activity screens share.
 void drawUndoArt(const std::string &gfxDir);
+// The camera and printer buttons of the activity screens (camerabtns.tga).
+void drawCameraButtons(const std::string &gfxDir);
 void drawWonkyArt(const std::string &gfxDir);
 // Sheets into dataDir/gfx, catalogues into dataDir.
 void drawMonsters(const std::string &dataDir);

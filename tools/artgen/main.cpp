@@ -22,6 +22,7 @@ int main(int argc, char **argv) {
         drawOptionsArt(gfx);
         drawButtonSheet(gfx);
         drawUndoArt(gfx);
+        drawCameraButtons(gfx);
         drawGlowArt(gfx);
         drawWonkyArt(gfx);
         drawMonsters(data);

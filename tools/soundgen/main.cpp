@@ -2,6 +2,7 @@
 //   soundgen <output folder>
 // The output depends on nothing but this program, so every build writes the same files.
 // Two workers share the files between them, which halves the wait on a two-core machine.
+#include "CameraSounds.h"
 #include "OggWriter.h"
 #include "Pieces.h"
 #include "SoundEffects.h"
@@ -27,6 +28,7 @@ const Output outputs[] = {
     {"game3.ogg", soundgen::monsterTune, 0.4f, 6},   {"click.ogg", soundgen::buttonClick, 0.6f, 1},
     {"clear.ogg", soundgen::clearSweep, 0.6f, 2},    {"cloud.ogg", soundgen::cloudPoof, 0.6f, 3},
     {"undo.ogg", soundgen::undoHop, 0.6f, 7},         {"redo.ogg", soundgen::redoHop, 0.6f, 8},
+    {"shutter.ogg", soundgen::cameraShutter, 0.6f, 9}, {"nopicture.ogg", soundgen::pictureNotKept, 0.6f, 10},
 };
 
 }  // namespace
