@@ -140,9 +140,11 @@ TEST(WelcomeWindowEndToEnd, TheWindowSpeaksTheDesktopsLanguageAndEnglishOtherwis
         if (c.environment.size() == 1) options.environment.push_back("LANGUAGE=");
         options.captureErrors = true;
         GameSession game(options);
-        std::string id = game.waitForWindowTitled(c.title);
-        ASSERT_FALSE(id.empty()) << "no window titled " << c.title << "; " << game.errorOutput();
-        ASSERT_TRUE(game.xdotool({"windowactivate", "--sync", id}));
+        // Read from the X server itself: xdotool cannot match every script.
+        std::vector<std::string> ids;
+        game.waitUntil([&] { return !(ids = game.visibleWindows(c.title)).empty(); });
+        ASSERT_FALSE(ids.empty()) << "no window titled " << c.title << "; " << game.errorOutput();
+        ASSERT_TRUE(game.xdotool({"windowactivate", "--sync", ids.front()}));
         press(game, "Escape");
         EXPECT_EQ(game.waitForExit(), 0);
         // Nothing about a missing or broken locale is said: it is not a fault.
