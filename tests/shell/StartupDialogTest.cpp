@@ -510,7 +510,7 @@ TEST(WelcomeWindowLanguage, TitleIsTranslatedAndArabicMirrorsTheWindow) {
         bool rightToLeft;
     } cases[] = {
         {"ar_EG.UTF-8", "\u0645\u0631\u062d\u0628\u064b\u0627 \u0628\u0643 \u0641\u064a Zimzam", true},
-        {"de_DE.UTF-8", "Willkommen bei Zimzam", true},
+        {"de_DE.UTF-8", "Willkommen bei Zimzam", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.locale);
