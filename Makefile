@@ -6,7 +6,9 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 # A real X server for the tests: 24-bit colour and GLX for Mesa's software OpenGL.
 XVFB        = xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX +render -noreset"
-TEST_ENV    = SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
+# The suite reads the program's English texts, whatever the language of the machine it runs
+# on; the tests of the translations choose their languages themselves.
+TEST_ENV    = SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
 
 STRESS_KILLS ?= 1000
 SOAK_MINUTES ?= 30

@@ -9,6 +9,7 @@
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
+#include "KLanguage.h"
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "KWindow.h"
@@ -73,7 +74,7 @@ bool keepPicture(Camera &camera, const char *activity, const PictureArea &area) 
     }
     if (!kept) {
         play(camera.failed);
-        if (!camera.toldWhy) fprintf(stderr, "zimzam: the picture was not kept: %s\n", why.c_str());
+        if (!camera.toldWhy) fprintf(stderr, _("zimzam: the picture was not kept: %s\n"), why.c_str());
         camera.toldWhy = true;
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "ButtonRelease.h"
 #include "KInput.h"
+#include "KLanguage.h"
 #include "KMiscTools.h"
 #include "KPrinter.h"
 
@@ -26,12 +27,12 @@ void printPage(const char *fileName, void (*drawPage)(HostPrintSession *session)
     KInput::showPointer();
 
     HostPrintSession *session = nullptr;
-    if (KPrinter::createSession(&session) != 0) return endPrinting("Impossible to initialize print session.");
+    if (KPrinter::createSession(&session) != 0) return endPrinting(_("Impossible to initialize print session."));
 
     HostPrintSettings *settings = nullptr;
     if (KPrinter::createPrintSettings(session, &settings) != 0) {
         KPrinter::release(session);
-        return endPrinting("Impossible to initialize print settings.");
+        return endPrinting(_("Impossible to initialize print settings."));
     }
     KPrinter::setJobName(settings, jobName);
     KPrinter::suggestFileName(settings, fileName);
@@ -40,24 +41,24 @@ void printPage(const char *fileName, void (*drawPage)(HostPrintSession *session)
     if (KPrinter::createPageFormat(session, &format) != 0) {
         KPrinter::release(settings);
         KPrinter::release(session);
-        return endPrinting("Impossible to initialize page format.");
+        return endPrinting(_("Impossible to initialize page format."));
     }
 
     // A cancelled dialog says nothing; only a dialog that failed while not cancelled does.
     bool accepted = false;
     if (KPrinter::pageSetupDialog(session, format, &accepted) != 0 || !accepted) {
         releaseAll(format, settings, session);
-        return endPrinting(accepted ? "Impossible to display page setup dialog" : nullptr);
+        return endPrinting(accepted ? _("Impossible to display page setup dialog") : nullptr);
     }
     accepted = false;
     if (KPrinter::printDialog(session, settings, format, &accepted) != 0 || !accepted) {
         releaseAll(format, settings, session);
-        return endPrinting(accepted ? "Impossible to create print session dialog" : nullptr);
+        return endPrinting(accepted ? _("Impossible to create print session dialog") : nullptr);
     }
 
     if (KPrinter::beginDocument(session, settings, format) != 0) {
         releaseAll(format, settings, session);
-        return endPrinting("could not begin document printing");
+        return endPrinting(_("could not begin document printing"));
     }
     KPrinter::beginPage(session, format);
     drawPage(session);

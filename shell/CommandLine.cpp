@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "KLanguage.h"
+
 CommandLine parseCommandLine(int argc, char **argv) {
     CommandLine line;
     for (int i = 1; i < argc; i++) {
@@ -12,6 +14,8 @@ CommandLine parseCommandLine(int argc, char **argv) {
             line.gamepad = true;
         else if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0)
             line.help = true;
+        else if (strcmp(arg, "--version") == 0)
+            line.version = true;
         else {
             line.unknown = arg;
             break;
@@ -20,15 +24,32 @@ CommandLine parseCommandLine(int argc, char **argv) {
     return line;
 }
 
-void printUsage(FILE *out, const char *programName) {
+// The name the program was started by, without its folder.
+static const char *shortName(const char *programName) {
     const char *slash = programName ? strrchr(programName, '/') : nullptr;
-    const char *name = slash ? slash + 1 : (programName && *programName ? programName : "zimzam");
-    fprintf(out,
-            "Usage: %s [--play] [--gamepad] [--help]\n"
-            "Zimzam: glowing pegs and wonky monsters for children of four to eight.\n"
-            "\n"
-            "  --play     start the game at once, without the welcome window\n"
-            "  --gamepad  let a gamepad move the pointer\n"
-            "  --help     show this text and stop\n",
-            name);
+    return slash ? slash + 1 : (programName && *programName ? programName : "zimzam");
+}
+
+void printUsage(FILE *out, const char *programName) {
+    fprintf(out, _("Usage: %s [--play] [--gamepad] [--version] [--help]\n"), shortName(programName));
+    fprintf(out, "%s\n\n", _("Zimzam: glowing pegs and wonky monsters for children of four to eight."));
+    // The options themselves are never translated; the columns are kept here.
+    const struct {
+        const char *option, *meaning;
+    } options[] = {
+        {"--play", _("start the game at once, without the welcome window")},
+        {"--gamepad", _("let a gamepad move the pointer")},
+        {"--version", _("show the version and stop")},
+        {"--help", _("show this text and stop")},
+    };
+    for (const auto &o : options) fprintf(out, "  %-10s %s\n", o.option, o.meaning);
+}
+
+void printUnknownOption(FILE *out, const char *programName, const char *option) {
+    fprintf(out, _("%s: unknown option '%s'\n"), programName ? programName : "zimzam", option);
+    printUsage(out, programName);
+}
+
+void printVersion(FILE *out) {
+    fprintf(out, "Zimzam %s\n", ZIMZAM_VERSION);
 }

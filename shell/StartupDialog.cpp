@@ -6,6 +6,7 @@
 #include "BigEndian.h"
 #include "HomeFiles.h"
 #include "KDialog.h"
+#include "KLanguage.h"
 #include "KMiscTools.h"
 #include "Preferences.h"
 #include "ReplaceFile.h"
@@ -17,7 +18,8 @@ namespace {
 const char kRecordFile[] = "zimzamdlg.prf";
 const char kInterfaceFile[] = "plenixnib.ui";
 const char kWindowName[] = "Dialog";
-const char kHelpPage[] = "data\\help\\index.html";
+const char kHelpFolder[] = "data\\help";
+const char kHelpPage[] = "index.html";
 
 constexpr uint32_t kCommandHelp = commandCode("help");
 constexpr uint32_t kCommandPlay = commandCode("ok  ");
@@ -33,10 +35,11 @@ void recordControls(KDialog &dialog) {
 
 void openHelp() {
     KMiscTools::initMiscTools();
-    if (KMiscTools::launchFile(KMiscTools::makeFilePath(kHelpPage), true) != 0)
+    // The pages in the user's language where there are some, else in English.
+    if (KMiscTools::launchFile(KLanguage::makeLocalizedFilePath(kHelpFolder, kHelpPage), true) != 0)
         KMiscTools::messageBox(
-            "The help pages could not be opened: this computer has no program set up to show web pages.",
-            "Zimzam help");
+            _("The help pages could not be opened: this computer has no program set up to show web pages."),
+            _("Zimzam help"));
 }
 
 bool handleCommand(KDialog &dialog, uint32_t command) {

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "GamepadChoice.h"
 #include "HomeWarning.h"
+#include "KLanguage.h"
 #include "KMiscTools.h"
 #include "MainLoop.h"
 #include "Preferences.h"
@@ -12,20 +13,25 @@
 #include "StartupDialog.h"
 
 int main(int argc, char **argv) {
+    KMiscTools::initMiscTools();
+    // Every data file comes from the package's resources.
+    KMiscTools::setFileSource(true);
+    // Before anything is said, so that even the usage speaks the user's language.
+    KLanguage::initLanguage();
+
     CommandLine commandLine = parseCommandLine(argc, argv);
     if (commandLine.unknown) {
-        fprintf(stderr, "%s: unknown option '%s'\n", argv[0], commandLine.unknown);
-        printUsage(stderr, argv[0]);
+        printUnknownOption(stderr, argv[0], commandLine.unknown);
         return 2;
     }
     if (commandLine.help) {
         printUsage(stdout, argv[0]);
         return 0;
     }
-
-    KMiscTools::initMiscTools();
-    // Every data file comes from the package's resources.
-    KMiscTools::setFileSource(true);
+    if (commandLine.version) {
+        printVersion(stdout);
+        return 0;
+    }
     // The welcome window starts its full-screen box from the game's own setting.
     loadPrefs();
     if (commandLine.play)

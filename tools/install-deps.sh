@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zimzam needs to build, run and test.
 # Idempotent: says nothing and does nothing when everything is present.
-# With the argument "fuzz" it also installs clang and its libFuzzer runtime (`make fuzz`).
+# It also makes the locales of the languages Zimzam speaks, so that tests can start the
+# game in each of them. With the argument "fuzz" it also installs clang and its libFuzzer runtime (`make fuzz`).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libx11-dev libxtst-dev libxfixes-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev file man-db poppler-utils
+  gettext locales
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
@@ -23,11 +25,20 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing missing packages: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# One locale per translation (po/LINGUAS), as a family's desktop would have it.
+for locale in de_DE fr_FR es_ES it_IT pt_BR ar_EG; do
+  if ! locale -a 2>/dev/null | grep -qx "${locale}.utf8"; then
+    echo "Making the locale ${locale}.UTF-8"
+    $sudo localedef -i "$locale" -f UTF-8 "${locale}.UTF-8"
+  fi
+done

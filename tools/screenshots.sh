@@ -2,8 +2,8 @@
 # Takes the software centre's screenshots from the real game:
 #   tools/screenshots.sh PROGRAM OUTDIR
 # writes OUTDIR/menu.png, glow.png and monster.png (640 x 480 each). The game runs on a
-# private X server with a temporary home folder, driven with xdotool; a release publishes
-# the pictures at the address the metainfo file names (ZIMZAM_SCREENSHOT_URL).
+# private X server with a temporary home folder, driven with xdotool, for a release to
+# publish once the game has an address (the metainfo then names them).
 set -euo pipefail
 
 program=$(readlink -f "$1")

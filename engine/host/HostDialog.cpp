@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostDialogInternal.h"
+#include "HostLanguage.h"
 
 struct HostDialog {
     GtkBuilder *builder = nullptr;
@@ -83,6 +84,8 @@ HostDialog *hostLoadDialog(const char *file, const char *windowName, char *error
         return nullptr;
     }
     GtkBuilder *builder = gtk_builder_new();
+    // Texts marked translatable in the file come in the user's language.
+    gtk_builder_set_translation_domain(builder, hostTextDomain());
     GError *gerror = nullptr;
     if (!gtk_builder_add_from_file(builder, file, &gerror)) {
         snprintf(error, errorSize, "cannot read %s: %s", file, gerror ? gerror->message : "unknown error");

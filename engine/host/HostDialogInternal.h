@@ -7,3 +7,7 @@
 bool hostStartGtk();
 // The dialog window now waiting for the person, or null.
 GtkWindow *hostShowingDialogWindow();
+// Runs a GTK dialog modal and above the game's window (where there is one), and returns its
+// response once the dialog has left the screen and the keys that closed it have been kept
+// from the game. The dialog is destroyed.
+int hostRunAboveGame(GtkWidget *dialog);

@@ -1,4 +1,5 @@
-// Modal message boxes: a title, a text and one button; the call returns when the user
+// Modal message boxes: a title, a text and one button, GTK's where there is a display for it,
+// above the game. The call returns when the user
 // has dismissed it. Tests install a hook that sees the texts and answers in the user's place.
 #pragma once
 

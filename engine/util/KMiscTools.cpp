@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "HostClock.h"
 #include "HostLaunch.h"
@@ -106,12 +107,22 @@ long KMiscTools::launchURL(const char *url, bool) {
     return hostLaunchURL(url);
 }
 
+// At most 255 characters of text, as the alert always showed. Translated texts are UTF-8,
+// so characters are counted, never bytes, and a character is never cut in two.
+static std::string firstCharacters(const char *text) {
+    const size_t kMostCharacters = 255;
+    std::string result;
+    size_t characters = 0;
+    for (const char *c = text ? text : ""; *c; c++) {
+        bool startsCharacter = (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kMostCharacters) break;
+        result += *c;
+    }
+    return result;
+}
+
 long KMiscTools::messageBox(const char *text, const char *title) {
-    // The box shows at most 255 characters of each, as the alert always did.
-    char shortText[256], shortTitle[256];
-    snprintf(shortText, sizeof shortText, "%s", text ? text : "");
-    snprintf(shortTitle, sizeof shortTitle, "%s", title ? title : "");
-    return hostMessageBox(shortText, shortTitle);
+    return hostMessageBox(firstCharacters(text).c_str(), firstCharacters(title).c_str());
 }
 
 short KMiscTools::flipShort(short v) {

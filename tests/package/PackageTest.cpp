@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "GameSession.h"
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kAppId = "org.littlelantern.Zimzam";
+const std::vector<std::string> kLanguages = {"de", "fr", "es", "it", "pt_BR", "ar"};
 
 // Runs a shell command; its exit status, with what it wrote on both outputs.
 int run(const std::string &command, std::string *output = nullptr) {
@@ -70,7 +73,12 @@ TEST_F(Package, EveryFileIsInItsPlaceAndNothingElseIsThere) {
         "/usr/share/man/man6/zimzam.6.gz",
         "/usr/share/doc/zimzam/copyright",
         "/usr/share/doc/zimzam/changelog.gz",
+        "/usr/share/games/zimzam/data/help/ar/index.html",
     };
+    for (const std::string &language : kLanguages)
+        EXPECT_TRUE(fs::is_regular_file(installed("/usr/share/locale/" + language + "/LC_MESSAGES/zimzam.mo"))) << language;
+    // The translations live with every program's, not among the game's resources.
+    EXPECT_FALSE(fs::exists(installed("/usr/share/games/zimzam/locale")));
     for (const std::string &path : expected)
         EXPECT_TRUE(fs::exists(fs::symlink_status(installed(path)))) << path;
 
@@ -82,7 +90,7 @@ TEST_F(Package, EveryFileIsInItsPlaceAndNothingElseIsThere) {
     // Nothing outside the usual places, no hidden files, no program among the data.
     const std::string places[] = {"/usr/games/",        "/usr/lib/games/zimzam/", "/usr/share/games/zimzam/",
                                   "/usr/share/applications/", "/usr/share/metainfo/", "/usr/share/icons/hicolor/",
-                                  "/usr/share/man/man6/", "/usr/share/doc/zimzam/"};
+                                  "/usr/share/man/man6/", "/usr/share/doc/zimzam/", "/usr/share/locale/"};
     for (auto &entry : fs::recursive_directory_iterator(root.path())) {
         if (entry.is_directory() && !entry.is_symlink()) continue;
         const std::string path = entry.path().string().substr(root.path().size());
@@ -144,6 +152,57 @@ TEST_F(Package, DesktopEntryMetainfoAndManualPassTheirCheckers) {
     // The manual renders without a single warning.
     EXPECT_EQ(run("man --warnings -l '" + installed("/usr/share/man/man6/zimzam.6.gz") + "' >/dev/null", &output), 0);
     EXPECT_EQ(output, "") << output;
+}
+
+std::string fileText(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(Package, DesktopEntryAndMetainfoCarryEveryLanguage) {
+    const std::string desktop = fileText(installed("/usr/share/applications/" + kAppId + ".desktop"));
+    const std::string metainfo = fileText(installed("/usr/share/metainfo/" + kAppId + ".metainfo.xml"));
+    const std::string action = desktop.substr(desktop.find("[Desktop Action play]"));
+    for (const std::string &language : kLanguages) {
+        SCOPED_TRACE(language);
+        for (const char *key : {"Name", "GenericName", "Comment", "Keywords"})
+            EXPECT_NE(desktop.find(std::string(key) + "[" + language + "]="), std::string::npos) << key;
+        EXPECT_NE(action.find("Name[" + language + "]="), std::string::npos) << "the Play now action";
+        for (const char *element : {"<name xml:lang=", "<summary xml:lang=", "<p xml:lang=", "<li xml:lang=",
+                                    "<keyword xml:lang="})
+            EXPECT_NE(metainfo.find(std::string(element) + "\"" + language + "\""), std::string::npos) << element;
+    }
+    EXPECT_NE(desktop.find("Name[de]=Gleich spielen"), std::string::npos) << desktop;
+}
+
+TEST_F(Package, LicenceAndVersionAreTheSameEverywhere) {
+    const std::string metainfo = fileText(installed("/usr/share/metainfo/" + kAppId + ".metainfo.xml"));
+    EXPECT_NE(metainfo.find("<project_license>MIT</project_license>"), std::string::npos);
+    EXPECT_NE(metainfo.find("<metadata_license>CC0-1.0</metadata_license>"), std::string::npos);
+    // No invented addresses.
+    EXPECT_EQ(metainfo.find("http"), std::string::npos);
+    const std::string copyright = fileText(installed("/usr/share/doc/zimzam/copyright"));
+    EXPECT_NE(copyright.find("Files: *\nCopyright: 2026 The Zimzam developers\nLicense: MIT\n"), std::string::npos)
+        << copyright;
+    EXPECT_NE(copyright.find("\nLicense: MIT\n Permission is hereby granted"), std::string::npos) << copyright;
+
+    std::string version, said, manual;
+    ASSERT_EQ(run("dpkg-deb -f '" + deb + "' Version", &version), 0);
+    version = version.substr(0, version.find('\n'));
+    EXPECT_EQ(version, ZIMZAM_VERSION);
+    EXPECT_EQ(run("'" + installed("/usr/games/zimzam") + "' --version", &said), 0);
+    EXPECT_EQ(said, "Zimzam " + version + "\n");
+    EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos);
+    run("zcat '" + installed("/usr/share/man/man6/zimzam.6.gz") + "' | head -1", &manual);
+    EXPECT_NE(manual.find("\"Zimzam " + version + "\""), std::string::npos) << manual;
+}
+
+TEST_F(Package, InstalledCommandFindsItsTranslations) {
+    std::string said;
+    EXPECT_EQ(run("env LANG=fr_FR.UTF-8 LANGUAGE= LC_ALL= '" + installed("/usr/games/zimzam") + "' --help", &said), 0);
+    EXPECT_EQ(said.rfind("Utilisation\u00a0: zimzam", 0), 0u) << said;
 }
 
 TEST_F(Package, LintianFindsNoErrors) {

@@ -1,5 +1,6 @@
 // The parents' help pages as the package holds them: every link and picture is found in
-// the package itself, so the pages work offline and from an installed copy.
+// the package itself, so the pages work offline and from an installed copy; every language
+// has every page, says which language it is in, and Arabic reads right to left.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,20 +12,29 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string fileText(const fs::path &path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
 TEST(HelpPages, EveryLinkAndPictureIsInThePackage) {
     const fs::path help = fs::path(ZIMZAM_DATA_DIR) / "help";
     ASSERT_TRUE(fs::exists(help / "index.html"));
-    // Every page reachable from the index, following links page by page.
+    // Every page reachable from the index of each language, following links page by page.
     std::set<fs::path> seen, toVisit = {help / "index.html"};
+    for (const char *language : {"de", "fr", "es", "it", "pt_BR", "ar"}) toVisit.insert(help / language / "index.html");
     const std::regex reference(R"((href|src)\s*=\s*"([^"]*)\")");
     while (!toVisit.empty()) {
         fs::path page = *toVisit.begin();
         toVisit.erase(toVisit.begin());
         if (!seen.insert(page).second) continue;
-        std::ifstream in(page);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string html = text.str();
+        const std::string html = fileText(page);
         for (std::sregex_iterator m(html.begin(), html.end(), reference), end; m != end; ++m) {
             std::string target = (*m)[2];
             SCOPED_TRACE(page.filename().string() + " -> " + target);
@@ -37,7 +47,25 @@ TEST(HelpPages, EveryLinkAndPictureIsInThePackage) {
             if (resolved.extension() == ".html" && fs::exists(resolved)) toVisit.insert(resolved);
         }
     }
-    // The topics a parent looks for each have their page.
-    for (const char *name : {"glow.html", "monster.html", "settings.html", "keys.html", "files.html"})
-        EXPECT_TRUE(seen.count(help / name)) << name << " is not reachable from the index";
+    // The topics a parent looks for each have their page, in every language.
+    for (const char *folder : {"", "de", "fr", "es", "it", "pt_BR", "ar"})
+        for (const char *name : {"glow.html", "monster.html", "settings.html", "keys.html", "files.html"})
+            EXPECT_TRUE(seen.count(help / folder / name)) << folder << "/" << name << " is not reachable from its index";
+}
+
+TEST(HelpPages, EachPageSaysItsLanguageAndArabicReadsRightToLeft) {
+    const fs::path help = fs::path(ZIMZAM_DATA_DIR) / "help";
+    struct Case {
+        const char *folder, *opening;
+    } cases[] = {
+        {"", "<html lang=\"en\">"},          {"de", "<html lang=\"de\">"}, {"fr", "<html lang=\"fr\">"},
+        {"es", "<html lang=\"es\">"},        {"it", "<html lang=\"it\">"}, {"pt_BR", "<html lang=\"pt-BR\">"},
+        {"ar", "<html lang=\"ar\" dir=\"rtl\">"},
+    };
+    for (const Case &c : cases) {
+        for (auto &entry : fs::directory_iterator(help / c.folder)) {
+            if (entry.path().extension() != ".html") continue;
+            EXPECT_NE(fileText(entry.path()).find(c.opening), std::string::npos) << entry.path();
+        }
+    }
 }

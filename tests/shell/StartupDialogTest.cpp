@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "HostDialog.h"
+#include "HostDialogInternal.h"
 #include "HostMessageBox.h"
+#include "KLanguage.h"
 #include "KMiscTools.h"
 #include "Preferences.h"
 #include "Processes.h"
@@ -404,4 +406,114 @@ TEST_F(WelcomeWindow, HelpWithNoApplicationSaysSo) {
         keys({"alt+q"});
     });
     EXPECT_FALSE(answer);
+}
+
+TEST_F(WelcomeWindow, HelpOpensThePageOfTheLanguageAndEnglishWhereItHasNone) {
+    FakeBrowser browser;
+    // A failure to open the page must fail the test, not wait for a person.
+    hostSetMessageBoxHook([](const char *text, const char *) {
+        ADD_FAILURE() << text;
+        return 1;
+    });
+    struct Case {
+        const char *locale;
+        std::string page;
+    } cases[] = {
+        {"it_IT.UTF-8", "help/it/index.html"},
+        {"ar_EG.UTF-8", "help/ar/index.html"},
+        {"nl_NL.UTF-8", "help/index.html"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        std::filesystem::remove(browser.opened);
+        setenv("LANG", c.locale, 1);
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+        hostSetDialogHook([&](HostDialog *dialog) {
+            hostPressDialogButton(dialog, commandCode("help"));
+            EXPECT_TRUE(waitFor([&] { return testsupport::fileExists(browser.opened); })) << "no application was started";
+            hostPressDialogButton(dialog, commandCode("quit"));
+        });
+        EXPECT_FALSE(ShowWelcomeDialog());
+        Bytes opened = readBytes(browser.opened);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(std::filesystem::canonical(std::string(opened.begin(), opened.end())),
+                  std::filesystem::canonical(std::string(ZIMZAM_DATA_DIR) + "/" + c.page));
+    }
+    unsetenv("LANG");
+}
+
+namespace {
+
+// The button of the window that sends this command, found through the widget tree.
+GtkWidget *buttonSending(GtkWidget *widget, const char *id) {
+    if (GTK_IS_BUILDABLE(widget)) {
+        const char *name = gtk_buildable_get_name(GTK_BUILDABLE(widget));
+        if (name && strcmp(name, id) == 0) return widget;
+    }
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList *children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget *found = nullptr;
+    for (GList *c = children; c && !found; c = c->next) found = buttonSending(GTK_WIDGET(c->data), id);
+    g_list_free(children);
+    return found;
+}
+
+int leftEdge(GtkWidget *widget, GtkWidget *window) {
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(widget, window, 0, 0, &x, &y);
+    return x;
+}
+
+// In a program of its own (GTK takes its direction from the locale once, when it starts):
+// the welcome window under this locale, its title and which way its buttons run. Exits 0
+// when all is as expected, otherwise 1 with the reason on standard error.
+void showWindowUnderLocale(const char *locale, const char *title, bool rightToLeft) {
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+    setenv("LANG", locale, 1);
+    resetState();
+    KLanguage::initLanguage();
+    dialogDisplay();
+    ScopedHome home;
+    std::string problems;
+    hostSetDialogHook([&](HostDialog *dialog) {
+        GtkWidget *window = GTK_WIDGET(hostShowingDialogWindow());
+        while (!gtk_widget_get_mapped(window) || gtk_events_pending()) gtk_main_iteration();
+        if (strcmp(gtk_window_get_title(GTK_WINDOW(window)), title) != 0)
+            problems += std::string("title: ") + gtk_window_get_title(GTK_WINDOW(window)) + "\n";
+        if ((gtk_widget_get_direction(window) == GTK_TEXT_DIR_RTL) != rightToLeft) problems += "direction\n";
+        GtkWidget *play = buttonSending(window, "command-ok");
+        GtkWidget *quit = buttonSending(window, "command-quit");
+        GtkWidget *help = buttonSending(window, "command-help");
+        if (!play || !quit || !help) {
+            problems += "buttons missing\n";
+        } else {
+            // Left to right: Help at the far left, then Quit, then Play; mirrored, the other way.
+            int x[3] = {leftEdge(help, window), leftEdge(quit, window), leftEdge(play, window)};
+            bool ordered = rightToLeft ? (x[0] > x[1] && x[1] > x[2]) : (x[0] < x[1] && x[1] < x[2]);
+            if (!ordered)
+                problems += "buttons at " + std::to_string(x[0]) + ", " + std::to_string(x[1]) + ", " +
+                            std::to_string(x[2]) + "\n";
+        }
+        hostPressDialogButton(dialog, commandCode("quit"));
+    });
+    ShowWelcomeDialog();
+    fprintf(stderr, "%s", problems.c_str());
+    exit(problems.empty() ? 0 : 1);
+}
+
+}  // namespace
+
+TEST(WelcomeWindowLanguage, TitleIsTranslatedAndArabicMirrorsTheWindow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char *locale, *title;
+        bool rightToLeft;
+    } cases[] = {
+        {"ar_EG.UTF-8", "\u0645\u0631\u062d\u0628\u064b\u0627 \u0628\u0643 \u0641\u064a Zimzam", true},
+        {"de_DE.UTF-8", "Willkommen bei Zimzam", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EXIT(showWindowUnderLocale(c.locale, c.title, c.rightToLeft), ::testing::ExitedWithCode(0), "");
+    }
 }

@@ -463,6 +463,13 @@ std::string windowTitleOf(Display *x, Window window) {
     Atom netName = XInternAtom(x, "_NET_WM_NAME", False);
     if (!XGetTextProperty(x, window, &text, netName) || !text.value) XGetTextProperty(x, window, &text, XA_WM_NAME);
     if (!text.value) return title;
+    if (text.encoding == XInternAtom(x, "UTF8_STRING", False)) {
+        // Taken as it is: converting goes through the test's own locale, which may not hold
+        // every character of a translated title.
+        title.assign(reinterpret_cast<const char *>(text.value), text.nitems);
+        XFree(text.value);
+        return title;
+    }
     char **list = nullptr;
     int count = 0;
     if (Xutf8TextPropertyToTextList(x, &text, &list, &count) >= Success && list && count > 0) title = list[0];

@@ -149,7 +149,7 @@ TEST(Launch, FailuresAreReportedAndNullURLIsFine) {
     EXPECT_NE(KMiscTools::launchURL("zimzam-no-such-scheme:nothing"), 0);
 }
 
-TEST(MessageBox, ShowsTitleAndTextCutTo255) {
+TEST(MessageBox, ShowsTitleAndTextCutTo255Characters) {
     std::string seenText, seenTitle;
     hostSetMessageBoxHook([&](const char *text, const char *title) {
         seenText = text;
@@ -163,6 +163,13 @@ TEST(MessageBox, ShowsTitleAndTextCutTo255) {
     std::string longText(300, 't');
     KMiscTools::messageBox(longText.c_str(), "t");
     EXPECT_EQ(seenText, std::string(255, 't'));
+
+    // Translations are UTF-8: 255 characters, each kept whole, however many bytes they take.
+    std::string arabic;
+    for (int i = 0; i < 300; i++) arabic += "\u0645";  // two bytes each
+    KMiscTools::messageBox(arabic.c_str(), arabic.c_str());
+    EXPECT_EQ(seenText, arabic.substr(0, 255 * 2));
+    EXPECT_EQ(seenTitle, arabic.substr(0, 255 * 2));
     hostSetMessageBoxHook(nullptr);
 }
 
