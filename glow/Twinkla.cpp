@@ -13,6 +13,7 @@
 #include "KWindow.h"
 #include "PegBoards.h"
 #include "PenPalette.h"
+#include "PlayTime.h"
 #include "GameGlobals.h"
 
 static void playClick() {
@@ -104,7 +105,8 @@ bool twinklaFrame(TwinklaVisit &visit) {
     visit.pictures.pens[currentPen]->blitAlphaRect(0, 0, 16, 16, 502, 416);
     drawPointer();
 
-    if (KInput::isPressed(K_KEY_ESCAPE)) return false;
+    // Escape, or the end of the play time a grown-up set, leaves; the boards are saved on the way out.
+    if (KInput::isPressed(K_KEY_ESCAPE) || playTimeIsUp()) return false;
     if (leftButtonDown(visit)) pickAcolor();
     currentGrid = boardChosenByKeys(currentGrid);
     saveWhenStill(visit.saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());

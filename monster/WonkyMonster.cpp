@@ -12,6 +12,7 @@
 #include "MonsterCloud.h"
 #include "MonsterFile.h"
 #include "MonsterPieces.h"
+#include "PlayTime.h"
 #include "GameGlobals.h"
 #include "SaveWhenStill.h"
 
@@ -64,7 +65,7 @@ void doWonkyMonster() {
 
     for (;;) {
         drawWonkyMonsterFrame(buttons);
-        if (KInput::isPressed(K_KEY_ESCAPE)) break;
+        if (KInput::isPressed(K_KEY_ESCAPE) || playTimeIsUp()) break;
         saveWhenStill(saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
         flipScreen();
         if (KWindow::isQuit()) break;

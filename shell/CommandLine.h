@@ -7,6 +7,8 @@ struct CommandLine {
     bool play = false;     // --play: no start-up dialog, straight into the game
     bool gamepad = false;  // --gamepad: a gamepad moves the pointer, whatever the dialog recorded
     bool help = false;     // --help: print the usage and stop
+    bool version = false;  // --version: print the version and stop
+    bool printSettings = false;  // --print-settings: print the settings in force and stop
     // Set when an argument was not understood; points into argv.
     const char *unknown = nullptr;
 };
@@ -16,3 +18,5 @@ CommandLine parseCommandLine(int argc, char **argv);
 
 // The short usage text, as --help prints it.
 void printUsage(FILE *out, const char *programName);
+// The program's name and version, as --version prints it.
+void printVersion(FILE *out);

@@ -6,8 +6,12 @@
 #include "GamepadChoice.h"
 #include "HomeWarning.h"
 #include "KMiscTools.h"
+#include "KOneGame.h"
+#include "KWindow.h"
 #include "MainLoop.h"
 #include "Preferences.h"
+#include "Settings.h"
+#include "SettingsApplied.h"
 #include "Splash.h"
 #include "StartupDialog.h"
 
@@ -22,17 +26,39 @@ int main(int argc, char **argv) {
         printUsage(stdout, argv[0]);
         return 0;
     }
+    if (commandLine.version) {
+        printVersion(stdout);
+        return 0;
+    }
+
+    loadSettings(stderr);
+    if (commandLine.play) setFromCommandLine(kSettingSkipWelcome, 1);
+    if (commandLine.gamepad) setFromCommandLine(kSettingGamepad, 1);
+    if (commandLine.printSettings) {
+        printSettings(stdout);
+        return 0;
+    }
 
     KMiscTools::initMiscTools();
     // Every data file comes from the package's resources.
     KMiscTools::setFileSource(true);
+    // Only one game at a time may own the saved files: a second start shows the first.
+    if (KOneGame::claim(KMiscTools::getUserFolder()) == KOneGame::kAnotherGameRuns) {
+        if (!KOneGame::raiseRunningGame(KMiscTools::getUserFolder()))
+            fprintf(stderr, "zimzam: Zimzam is already running for this account.\n");
+        return 0;
+    }
     // The welcome window starts its full-screen box from the game's own setting.
     loadPrefs();
-    if (commandLine.play)
+    applySettingsToPreferences();
+    if (settingFlag(kSettingSkipWelcome)) {
         readDlgPreferences();
-    else if (!ShowWelcomeDialog())
+        applySettingsToDialogRecord(dlgPreferences);
+    } else if (!ShowWelcomeDialog()) {
         return 0;
-    applyGamepadChoice(dlgPreferences, commandLine.gamepad);
+    }
+    applyGamepadChoice(dlgPreferences, settings[kSettingGamepad].source == kFromCommandLine);
+    KWindow::allowQuit(settingFlag(kSettingAllowQuit));
 
     openGameWindow();
     // Over the game's window, so a parent sees it before the child starts.

@@ -75,7 +75,15 @@ struct SoundFile {
 };
 
 const SoundFile effects[] = {{"click.ogg", 0.01, 0.1}, {"clear.ogg", 0.5, 1.0}, {"cloud.ogg", 0.3, 0.7}};
-const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, {"game3.ogg", 45, 120}};
+const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, {"game3.ogg", 45, 120},
+                           {"rest.ogg", 45, 120}};
+
+std::vector<SoundFile> effectFiles() {
+    return {std::begin(effects), std::end(effects)};
+}
+std::vector<SoundFile> tuneFiles() {
+    return {std::begin(tunes), std::end(tunes)};
+}
 
 // Default levels: effects 81 % and music 72 % of the full level; the music object plays at
 // its own 80, the click and cloud sounds load at 100, the clear sound is set to 50 and the
@@ -104,8 +112,8 @@ TEST_F(GeneratedSounds, EveryFileDecodesAtTheGamesRateWithALengthThatSuitsIt) {
 
 TEST_F(GeneratedSounds, NoSampleComesWithinOneDecibelOfFullScale) {
     const double ceiling = std::pow(10.0, -1.0 / 20.0);
-    for (const auto *list : {&effects, &tunes}) {
-        for (const SoundFile &file : *list) {
+    for (const std::vector<SoundFile> &list : {effectFiles(), tuneFiles()}) {
+        for (const SoundFile &file : list) {
             SCOPED_TRACE(file.name);
             const Decoded d = decode(file.name);
             ASSERT_GT(d.frames(), 0u);
@@ -220,8 +228,8 @@ TEST_F(GeneratedSounds, TheGeneratorWritesTheSameFilesEveryTime) {
     testsupport::TempDir dir;
     const std::string command = std::string(ZIMZAM_BINARY_DIR) + "/tools/soundgen/soundgen " + dir.path();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const auto *list : {&effects, &tunes}) {
-        for (const SoundFile &file : *list) {
+    for (const std::vector<SoundFile> &list : {effectFiles(), tuneFiles()}) {
+        for (const SoundFile &file : list) {
             SCOPED_TRACE(file.name);
             const auto fresh = testsupport::readBytes(dir.file(file.name));
             ASSERT_FALSE(fresh.empty());
