@@ -70,6 +70,7 @@ TEST_F(Package, EveryFileIsInItsPlaceAndNothingElseIsThere) {
         "/usr/share/man/man6/zimzam.6.gz",
         "/usr/share/doc/zimzam/copyright",
         "/usr/share/doc/zimzam/changelog.gz",
+        "/usr/share/doc/zimzam/examples/settings.ini",
     };
     for (const std::string &path : expected)
         EXPECT_TRUE(fs::exists(fs::symlink_status(installed(path)))) << path;
