@@ -224,3 +224,12 @@ TEST(SettingsApplied, EveryVolumeComesBackAsTheSamePercentage) {
         EXPECT_EQ(volumeLevel(slider), level);
     }
 }
+
+TEST_F(SettingsFiles, TheShippedExampleReadsWithoutAComplaintAndLocksWhatItSays) {
+    std::string said = load({std::string(ZIMZAM_SOURCE_DIR) + "/cmake/settings.ini"}, "");
+    EXPECT_EQ(said, "");
+    EXPECT_FALSE(settingFlag(kSettingAllowQuit));
+    EXPECT_TRUE(settingLocked(kSettingAllowQuit));
+    EXPECT_TRUE(settingLocked(kSettingPlayMinutes));
+    EXPECT_EQ(settingNumber(kSettingPlayMinutes), 20);
+}
