@@ -148,9 +148,11 @@ std::vector<std::string> hostKeyFileKeys(HostKeyFile *file, const char *group) {
     return takeStrings(g_key_file_get_keys(file->keys, group, nullptr, nullptr));
 }
 
-bool hostKeyFileBoolean(HostKeyFile *file, const char *group, const char *key, bool &value) {
+// One typed read: GKeyFile reports a missing key or a value of another type as an error.
+template <typename Value, typename Read>
+static bool readTyped(Read read, Value &value) {
     GError *error = nullptr;
-    gboolean got = g_key_file_get_boolean(file->keys, group, key, &error);
+    Value got = read(&error);
     if (error) {
         g_error_free(error);
         return false;
@@ -159,15 +161,13 @@ bool hostKeyFileBoolean(HostKeyFile *file, const char *group, const char *key, b
     return true;
 }
 
+bool hostKeyFileBoolean(HostKeyFile *file, const char *group, const char *key, bool &value) {
+    return readTyped<bool>([&](GError **error) { return g_key_file_get_boolean(file->keys, group, key, error) != FALSE; },
+                           value);
+}
+
 bool hostKeyFileDouble(HostKeyFile *file, const char *group, const char *key, double &value) {
-    GError *error = nullptr;
-    gdouble got = g_key_file_get_double(file->keys, group, key, &error);
-    if (error) {
-        g_error_free(error);
-        return false;
-    }
-    value = got;
-    return true;
+    return readTyped<double>([&](GError **error) { return g_key_file_get_double(file->keys, group, key, error); }, value);
 }
 
 bool hostKeyFileString(HostKeyFile *file, const char *group, const char *key, std::string &value) {
@@ -179,14 +179,9 @@ bool hostKeyFileString(HostKeyFile *file, const char *group, const char *key, st
 }
 
 bool hostKeyFileList(HostKeyFile *file, const char *group, const char *key, std::vector<std::string> &value) {
-    GError *error = nullptr;
-    gchar **got = g_key_file_get_string_list(file->keys, group, key, nullptr, &error);
-    if (error) {
-        g_error_free(error);
-        return false;
-    }
-    value = takeStrings(got);
-    return true;
+    return readTyped<std::vector<std::string>>(
+        [&](GError **error) { return takeStrings(g_key_file_get_string_list(file->keys, group, key, nullptr, error)); },
+        value);
 }
 
 std::string hostKeyFileRawValue(HostKeyFile *file, const char *group, const char *key) {
