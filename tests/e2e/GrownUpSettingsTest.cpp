@@ -193,3 +193,44 @@ TEST(GrownUpSettings, ASecondStartRaisesTheFirstGameAndEndsAndAKilledGameBlocksN
     game.click(600, 450);
     EXPECT_EQ(game.waitForExit(), 0);
 }
+
+TEST(GrownUpSettings, OptionsBoxesAFileLockedOrForbadeDoNotAnswer) {
+    GameOptions options;
+    options.machineSettings = "[zimzam]\nlocked=full-screen\nfull-screen=false\nallow-printing=false\n";
+    // The saved choices say full screen and printing; the file wins over both.
+    options.preferences = testsupport::preferenceBytes(300, 280, 1, 1);
+    GameSession game(options);
+    startToMenu(game);
+    EXPECT_FALSE(game.isFullScreen());
+    game.click(315, 450);
+    ASSERT_TRUE(game.waitForScreen("gfx/options.bmp"));
+    game.click(330, 272);  // the full-screen box
+    game.click(330, 340);  // the printing box
+    GameSession::sleepMs(1000);
+    game.moveTo(500, 300);
+    GameSession::sleepMs(300);
+    EXPECT_LT(game.regionMatch("gfx/cross.bmp", 0, 0, 64, 60, 300, 247), 0.9) << "a full-screen mark appeared";
+    EXPECT_LT(game.regionMatch("gfx/cross.bmp", 0, 60, 64, 60, 300, 307), 0.9) << "a printing mark appeared";
+    EXPECT_FALSE(game.isFullScreen());
+    game.click(600, 450);
+    ASSERT_TRUE(game.waitForScreen(kMenuPicture));
+    game.moveTo(320, 20);
+    game.click(600, 450);
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(readBytes(game.homeFile("zimzam.prf")), testsupport::preferenceBytes(300, 280, 0, 0));
+}
+
+TEST(GrownUpSettings, ASecondStartDuringTheWelcomeWindowStartsNoSecondGame) {
+    GameOptions options;
+    options.windowManager = true;
+    options.play = false;
+    GameSession game(options);
+    ASSERT_FALSE(game.waitForWindowTitled("Welcome to Zimzam").empty());
+    pid_t second = testsupport::spawn(
+        {std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam", "--play"},
+        testsupport::environmentWith({"HOME=" + game.home().path(), "DISPLAY=" + game.display()}));
+    EXPECT_EQ(testsupport::waitChild(second, 15000), 0);
+    EXPECT_EQ(game.visibleWindows("Welcome to Zimzam").size(), 1u);
+    EXPECT_TRUE(game.visibleWindows("Zimzam").empty()) << "a second game opened its window";
+    EXPECT_TRUE(game.running());
+}
