@@ -60,6 +60,8 @@ install(FILES ${ZIMZAM_STAGE}/${ZIMZAM_APP_ID}.metainfo.xml DESTINATION share/me
 install(DIRECTORY ${ZIMZAM_ICON_DIR} DESTINATION share/icons)
 install(FILES ${ZIMZAM_STAGE}/zimzam.6.gz DESTINATION share/man/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/copyright ${ZIMZAM_STAGE}/changelog.gz DESTINATION share/doc/zimzam)
+# A commented settings file for grown-ups to copy to /etc/xdg/zimzam/ or ~/.config/zimzam/.
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/settings.ini DESTINATION share/doc/zimzam/examples)
 
 # `make package`: the Debian package, its dependencies worked out by dpkg-shlibdeps from
 # the libraries the program links, the program stripped.

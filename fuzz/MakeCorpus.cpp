@@ -58,6 +58,12 @@ int main(int argc, char **argv) {
     seed("preferences", "window", preferenceBytes(300, 280, 0, 0));
     seed("preferences", "fullscreen-printing", preferenceBytes(120, 340, 1, 1));
     seed("preferences", "short", {0, 0, 1, 44, 0});
+    auto text = [](const std::string &s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+    seed("settings", "example.ini", readBytes(std::string(ZIMZAM_SOURCE_DIR) + "/cmake/settings.ini"));
+    seed("settings", "kiosk.ini",
+         text("[zimzam]\nlocked=allow-quit;allow-options;\nallow-quit=false\nallow-options=false\nplay-minutes=20.5\n"));
+    seed("settings", "mistakes.ini",
+         text("# a comment\n[zimzam]\nplay-end=later\nno equals sign\nsound-volume=300\n[other]\nkey=value\n"));
 
     std::vector<uint8_t> boards(26880);
     for (size_t hole = 0; hole < boards.size() / 4; hole++) putBigEndian(boards, 4 * hole, hole % 37 < 10 ? int(hole % 37) : 10);

@@ -17,6 +17,7 @@
 #include "PenPalette.h"
 #include "Preferences.h"
 #include "ScreenButton.h"
+#include "PlayTime.h"
 #include "GameGlobals.h"
 
 static void playClick() {
@@ -176,7 +177,8 @@ bool twinklaFrame(TwinklaVisit &visit) {
     drawFlash(visit.camera);
     drawPointer();
 
-    if (KInput::isPressed(K_KEY_ESCAPE)) return false;
+    // Escape, or the end of the play time a grown-up set, leaves; the boards are saved on the way out.
+    if (KInput::isPressed(K_KEY_ESCAPE) || playTimeIsUp()) return false;
     if (leftButtonDown(visit)) pickAcolor();
     currentGrid = boardChosenByKeys(currentGrid);
     undoKeys(visit);

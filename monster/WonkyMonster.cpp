@@ -15,6 +15,7 @@
 #include "MonsterHistory.h"
 #include "MonsterPieces.h"
 #include "MonsterUndo.h"
+#include "PlayTime.h"
 #include "GameGlobals.h"
 #include "SaveWhenStill.h"
 
@@ -78,7 +79,7 @@ void doWonkyMonster() {
 
     for (;;) {
         drawWonkyMonsterFrame(buttons);
-        if (KInput::isPressed(K_KEY_ESCAPE)) break;
+        if (KInput::isPressed(K_KEY_ESCAPE) || playTimeIsUp()) break;
         saveWhenStill(saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
         flipScreen();
         if (KWindow::isQuit()) break;

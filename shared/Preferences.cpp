@@ -59,6 +59,14 @@ int32_t volumeLevel(int32_t sliderPosition) {
     return static_cast<int32_t>(level);
 }
 
+int32_t sliderForVolume(int32_t level) {
+    if (level <= 0) return kSliderLeft;
+    if (level >= 100) return kSliderRight;
+    // Rounded up, so that volumeLevel gives the same percentage back.
+    const int32_t span = kSliderRight - kSliderLeft;
+    return kSliderLeft + (level * span + 99) / 100;
+}
+
 bool preferencesFilePath(char *out, size_t size) {
     return homeFilePath("zimzam.prf", out, size);
 }

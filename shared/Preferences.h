@@ -36,6 +36,8 @@ void doVolume();
 
 // A note position as a volume percentage: 120 gives 0, 340 gives 100.
 int32_t volumeLevel(int32_t sliderPosition);
+// The leftmost note position that gives the percentage (0 to 100).
+int32_t sliderForVolume(int32_t level);
 // The record as the 16 bytes of the file, and back.
 void encodePreferences(const GamePreferences &prefs, uint8_t bytes[kPreferencesSize]);
 void decodePreferences(const uint8_t bytes[kPreferencesSize], GamePreferences &prefs);

@@ -16,6 +16,8 @@ CommandLine parseCommandLine(int argc, char **argv) {
             line.help = true;
         else if (strcmp(arg, "--version") == 0)
             line.version = true;
+        else if (strcmp(arg, "--print-settings") == 0)
+            line.printSettings = true;
         else {
             line.unknown = arg;
             break;
@@ -31,7 +33,7 @@ static const char *shortName(const char *programName) {
 }
 
 void printUsage(FILE *out, const char *programName) {
-    fprintf(out, _("Usage: %s [--play] [--gamepad] [--version] [--help]\n"), shortName(programName));
+    fprintf(out, _("Usage: %s [--play] [--gamepad] [--print-settings] [--version] [--help]\n"), shortName(programName));
     fprintf(out, "%s\n\n", _("Zimzam: glowing pegs and wonky monsters for children of four to eight."));
     // The options themselves are never translated; the columns are kept here.
     const struct {
@@ -39,10 +41,13 @@ void printUsage(FILE *out, const char *programName) {
     } options[] = {
         {"--play", _("start the game at once, without the welcome window")},
         {"--gamepad", _("let a gamepad move the pointer")},
+        {"--print-settings", _("show the settings in force and where each came from")},
         {"--version", _("show the version and stop")},
         {"--help", _("show this text and stop")},
     };
-    for (const auto &o : options) fprintf(out, "  %-10s %s\n", o.option, o.meaning);
+    for (const auto &o : options) fprintf(out, "  %-16s %s\n", o.option, o.meaning);
+    fprintf(out, "\n%s\n", _("Settings for every account: /etc/xdg/zimzam/settings.ini; for one account:\n"
+                             "~/.config/zimzam/settings.ini (see the help pages and zimzam(6))."));
 }
 
 void printUnknownOption(FILE *out, const char *programName, const char *option) {

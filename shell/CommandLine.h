@@ -8,6 +8,7 @@ struct CommandLine {
     bool gamepad = false;  // --gamepad: a gamepad moves the pointer, whatever the dialog recorded
     bool help = false;     // --help: print the usage and stop
     bool version = false;  // --version: print the version and stop
+    bool printSettings = false;  // --print-settings: print the settings in force and stop
     // Set when an argument was not understood; points into argv.
     const char *unknown = nullptr;
 };

@@ -9,7 +9,10 @@
 #include "Menu.h"
 #include "Music.h"
 #include "Options.h"
+#include "PlayTime.h"
 #include "Preferences.h"
+#include "RestScreen.h"
+#include "Settings.h"
 #include "Twinkla.h"
 #include "GameGlobals.h"
 #include "WonkyMonster.h"
@@ -19,6 +22,7 @@ namespace {
 const char *const kIntroMusic = "data\\audio\\musicintro.ogg";
 const char *const kTwinklaMusic = "data\\audio\\game2.ogg";
 const char *const kWonkyMonsterMusic = "data\\audio\\game3.ogg";
+const char *const kRestMusic = "data\\audio\\rest.ogg";
 
 KSound *loadEffect(const char *name) {
     KSound *sound = new KSound();
@@ -29,6 +33,7 @@ KSound *loadEffect(const char *name) {
 // Left Shift with W asks for a window, with F for full screen. The preferences do not
 // follow: only the options screen changes the stored mode.
 void checkDisplayModeKeys() {
+    if (!settingFlag(kSettingAllowFullScreenKeys)) return;
     if (KInput::isPressed(K_KEY_W) && KInput::isPressed(K_KEY_LSHIFT)) KWindow::toggleFullScreen(false);
     if (KInput::isPressed(K_KEY_F) && KInput::isPressed(K_KEY_LSHIFT)) KWindow::toggleFullScreen(true);
 }
@@ -66,6 +71,22 @@ void dispatch(int choice) {
     }
 }
 
+// The play time is over: the screen just left has saved its work, the settings are saved
+// too, and the rest screen shows. Then back to the menu for another round, or the end.
+void takeARest() {
+    freeMenu();
+    savePrefs();
+    playMusic(kRestMusic);
+    doRest();
+    if (settingNumber(kSettingPlayEnd) == kPlayEndQuit) {
+        KWindow::terminate();
+        return;
+    }
+    initMenu();
+    playMusic(kIntroMusic);
+    startPlayTime();
+}
+
 }  // namespace
 
 void openGameWindow() {
@@ -90,12 +111,14 @@ void loadSharedObjects() {
 void menuTurn() {
     KGraphic::setDefaultWorldView();
     dispatch(doMenu());
+    if (playTimeIsUp() && !KWindow::isQuit()) takeARest();
     drawPointer();
     checkDisplayModeKeys();
     KWindow::flipBackBuffer(true);
 }
 
 void runMenuLoop() {
+    startPlayTime();
     while (!KWindow::isQuit()) menuTurn();
 }
 

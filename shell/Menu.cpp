@@ -6,8 +6,11 @@
 #include "KGraphic.h"
 #include "KInput.h"
 #include "Preferences.h"
+#include "Settings.h"
 
 KGraphic *surf_menu = nullptr;
+KGraphic *surf_menuNoSign = nullptr;
+KGraphic *surf_menuNoDoor = nullptr;
 
 MenuButton gamebuttons[2] = {
     {nullptr, nullptr, 35, 80},
@@ -24,11 +27,35 @@ const char *const kButtonImages[2][2] = {
 };
 const int kButtonChoices[2] = {kMenuTwinkla, kMenuWonkyMonster};
 
+// Where the pieces of bare background go over the sign and the door.
+const short kNoSignLeft = 180, kNoSignTop = 383;
+const short kNoDoorLeft = 530, kNoDoorTop = 400;
+
+void coverWith(KGraphic *piece, short left, short top) {
+    if (piece) piece->blitRect(0, 0, piece->getWidth(), piece->getHeight(), left, top, false, false);
+}
+
 }  // namespace
+
+bool menuShowsDoor() {
+    return settingFlag(kSettingAllowQuit);
+}
+
+bool menuShowsOptions() {
+    return settingFlag(kSettingAllowOptions);
+}
+
+int menuChoiceAllowed(int choice) {
+    if (choice == kMenuQuit && !menuShowsDoor()) return kMenuNothing;
+    if (choice == kMenuOptions && !menuShowsOptions()) return kMenuNothing;
+    return choice;
+}
 
 void initMenu() {
     doVolume();
     surf_menu = loadGamePicture("data\\gfx\\zimzam.bmp");
+    if (!menuShowsOptions()) surf_menuNoSign = loadGamePicture("data\\gfx\\menunosign.bmp");
+    if (!menuShowsDoor()) surf_menuNoDoor = loadGamePicture("data\\gfx\\menunodoor.bmp");
     for (int i = 0; i < 2; i++) {
         gamebuttons[i].image = loadGamePicture(kButtonImages[i][0]);
         gamebuttons[i].imageOver = loadGamePicture(kButtonImages[i][1]);
@@ -37,6 +64,8 @@ void initMenu() {
 
 void freeMenu() {
     deleteAndClear(surf_menu);
+    deleteAndClear(surf_menuNoSign);
+    deleteAndClear(surf_menuNoDoor);
     for (MenuButton &button : gamebuttons) {
         deleteAndClear(button.image);
         deleteAndClear(button.imageOver);
@@ -70,6 +99,8 @@ int doMenu() {
     short mouseY = KInput::getMouseY();
 
     if (surf_menu) surf_menu->blitRect(0, 0, 640, 480, 0, 0, false, false);
+    coverWith(surf_menuNoSign, kNoSignLeft, kNoSignTop);
+    coverWith(surf_menuNoDoor, kNoDoorLeft, kNoDoorTop);
     menuPhase = nextMenuPhase(menuPhase);
 
     for (int i = 0; i < 2; i++) {
@@ -86,5 +117,5 @@ int doMenu() {
     }
 
     if (!buttonDown) return kMenuNothing;
-    return menuAreaAt(mouseX, mouseY);
+    return menuChoiceAllowed(menuAreaAt(mouseX, mouseY));
 }

@@ -23,6 +23,9 @@ enum MenuChoice {
 };
 
 extern KGraphic *surf_menu;
+// Bare background laid over the sign and the door where a grown-up turned them off.
+extern KGraphic *surf_menuNoSign;
+extern KGraphic *surf_menuNoDoor;
 extern MenuButton gamebuttons[2];
 // Phase of the bobbing in radians; kept between visits so the buttons carry on moving.
 extern float menuPhase;
@@ -42,3 +45,8 @@ float menuButtonTop(int i, float phase);
 bool pointerInBox(float pointerX, float pointerY, float left, float top, float width, float height);
 // The choice of the background areas under a pressed button: quit, options or nothing.
 int menuAreaAt(short x, short y);
+// Whether the settings let the menu show its door (quit) and its sign (options); a choice
+// of one not shown is no choice.
+bool menuShowsDoor();
+bool menuShowsOptions();
+int menuChoiceAllowed(int choice);

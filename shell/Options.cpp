@@ -8,6 +8,8 @@
 #include "KWindow.h"
 #include "Preferences.h"
 #include "GameGlobals.h"
+#include "PlayTime.h"
+#include "SettingsApplied.h"
 
 KGraphic *surf_options = nullptr;
 KGraphic *surf_cross = nullptr;
@@ -101,11 +103,14 @@ int doOptions() {
                 preferences.musicSlider = notePositionFor(mouseX);
                 break;
             case kOptionsFullScreenBox:
+                // A box the computer's administrator fixed does not answer.
+                if (!fullScreenChoiceOpen()) break;
                 toggleFullScreenBox();
                 playClick();
                 waitForButtonRelease();
                 break;
             case kOptionsPrintBox:
+                if (!printingChoiceOpen()) break;
                 preferences.printEnabled = preferences.printEnabled == 1 ? 0 : 1;
                 playClick();
                 waitForButtonRelease();
@@ -118,7 +123,7 @@ int doOptions() {
         if (preferences.fullScreen == 1) preferences.printEnabled = 0;
 
         KWindow::flipBackBuffer(true);
-        if (KWindow::isQuit()) break;
+        if (KWindow::isQuit() || playTimeIsUp()) break;
     }
     playClick();
     freeOptions();

@@ -10,6 +10,8 @@
 #include "KMiscTools.h"
 #include "Preferences.h"
 #include "ReplaceFile.h"
+#include "Settings.h"
+#include "SettingsApplied.h"
 
 DialogPreferences dlgPreferences = kInitialDialogPreferences;
 
@@ -62,11 +64,31 @@ bool handleCommand(KDialog &dialog, uint32_t command) {
     }
 }
 
+// Choices the computer's administrator fixed are shown greyed, with a line saying who chose them.
+void showLocks(KDialog &dialog) {
+    const struct {
+        int control;
+        SettingKey setting;
+    } kLockable[] = {
+        {kControlFullScreen, kSettingFullScreen},
+        {kControlGamePad, kSettingGamepad},
+        {kControlPointerSpeed, kSettingGamepadSpeed},
+    };
+    bool any = false;
+    for (const auto &lockable : kLockable)
+        if (settingLocked(lockable.setting)) {
+            KDialog::lockControl(dialog.getControl(lockable.control));
+            any = true;
+        }
+    KDialog::showControl(dialog.getControl(kControlLockedNote), any);
+}
+
 // The window shows what was chosen last time; full screen as the game is set now.
 void showRecord(KDialog &dialog) {
     KDialog::setControlValue(dialog.getControl(kControlFullScreen), preferences.fullScreen == 1 ? 1 : 0);
     KDialog::setControlValue(dialog.getControl(kControlGamePad), dlgPreferences.dlgGamePad);
     KDialog::setControlValue(dialog.getControl(kControlPointerSpeed), dlgPreferences.dlgOption);
+    showLocks(dialog);
 }
 
 void applyToGame() {
@@ -114,6 +136,7 @@ void writeDlgPreferences() {
 bool ShowWelcomeDialog() {
     _play = false;
     readDlgPreferences();
+    applySettingsToDialogRecord(dlgPreferences);
 
     char why[512];
     KDialog *dialog = KDialog::create(KMiscTools::makeFilePath(kInterfaceFile), kWindowName, why, sizeof why);

@@ -26,6 +26,8 @@ extern DialogPreferences dlgPreferences;
 constexpr int kControlPointerSpeed = 230;
 constexpr int kControlFullScreen = 555;
 constexpr int kControlGamePad = 556;
+// A line shown only when the computer's administrator fixed some of the choices.
+constexpr int kControlLockedNote = 557;
 
 // Runs the welcome window until Play (true), Quit or the close box (false). Play also sets
 // the game preference's full screen from the box, so loadPrefs() must have run first. When

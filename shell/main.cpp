@@ -7,8 +7,12 @@
 #include "HomeWarning.h"
 #include "KLanguage.h"
 #include "KMiscTools.h"
+#include "KOneGame.h"
+#include "KWindow.h"
 #include "MainLoop.h"
 #include "Preferences.h"
+#include "Settings.h"
+#include "SettingsApplied.h"
 #include "Splash.h"
 #include "StartupDialog.h"
 
@@ -32,13 +36,32 @@ int main(int argc, char **argv) {
         printVersion(stdout);
         return 0;
     }
+
+    loadSettings(stderr);
+    if (commandLine.play) setFromCommandLine(kSettingSkipWelcome, 1);
+    if (commandLine.gamepad) setFromCommandLine(kSettingGamepad, 1);
+    if (commandLine.printSettings) {
+        printSettings(stdout);
+        return 0;
+    }
+
+    // Only one game at a time may own the saved files: a second start shows the first.
+    if (KOneGame::claim(KMiscTools::getUserFolder()) == KOneGame::kAnotherGameRuns) {
+        if (!KOneGame::raiseRunningGame(KMiscTools::getUserFolder()))
+            fprintf(stderr, "%s\n", _("zimzam: Zimzam is already running for this account."));
+        return 0;
+    }
     // The welcome window starts its full-screen box from the game's own setting.
     loadPrefs();
-    if (commandLine.play)
+    applySettingsToPreferences();
+    if (settingFlag(kSettingSkipWelcome)) {
         readDlgPreferences();
-    else if (!ShowWelcomeDialog())
+        applySettingsToDialogRecord(dlgPreferences);
+    } else if (!ShowWelcomeDialog()) {
         return 0;
-    applyGamepadChoice(dlgPreferences, commandLine.gamepad);
+    }
+    applyGamepadChoice(dlgPreferences, settings[kSettingGamepad].source == kFromCommandLine);
+    KWindow::allowQuit(settingFlag(kSettingAllowQuit));
 
     openGameWindow();
     // Over the game's window, so a parent sees it before the child starts.

@@ -178,6 +178,33 @@ void hostSetControlValue(HostControl *control, int32_t value) {
         gtk_combo_box_set_active(GTK_COMBO_BOX(object), value);
 }
 
+static void keepInsensitive(GObject *object, GParamSpec *, gpointer) {
+    if (gtk_widget_get_sensitive(GTK_WIDGET(object))) gtk_widget_set_sensitive(GTK_WIDGET(object), FALSE);
+}
+
+static const char kLockedMark[] = "zimzam-locked";
+
+void hostLockControl(HostControl *control) {
+    GObject *object = reinterpret_cast<GObject *>(control);
+    if (g_object_get_data(object, kLockedMark)) return;
+    g_object_set_data(object, kLockedMark, GINT_TO_POINTER(1));
+    gtk_widget_set_sensitive(GTK_WIDGET(object), FALSE);
+    g_signal_connect(object, "notify::sensitive", G_CALLBACK(keepInsensitive), nullptr);
+}
+
+bool hostControlLocked(HostControl *control) {
+    GObject *object = reinterpret_cast<GObject *>(control);
+    return g_object_get_data(object, kLockedMark) != nullptr && !gtk_widget_get_sensitive(GTK_WIDGET(object));
+}
+
+void hostShowControl(HostControl *control, bool shown) {
+    gtk_widget_set_visible(GTK_WIDGET(reinterpret_cast<GObject *>(control)), shown);
+}
+
+bool hostControlShown(HostControl *control) {
+    return gtk_widget_get_visible(GTK_WIDGET(reinterpret_cast<GObject *>(control)));
+}
+
 void hostSetDialogHook(std::function<void(HostDialog *)> hook) {
     dialogHook = std::move(hook);
 }

@@ -36,6 +36,12 @@ HostControl *hostGetControl(HostDialog *dialog, int id);
 // chosen row of a list; 0 for a control that holds no number.
 int32_t hostControlValue(HostControl *control);
 void hostSetControlValue(HostControl *control, int32_t value);
+// A locked control shows its value greyed and stays so, whatever else in the window
+// would make it answer again.
+void hostLockControl(HostControl *control);
+bool hostControlLocked(HostControl *control);
+void hostShowControl(HostControl *control, bool shown);
+bool hostControlShown(HostControl *control);
 
 // For tests: while set, the hook runs once the window shows, inside hostRunDialog, in the
 // person's place. It may set controls, press buttons and close the window with the calls below.

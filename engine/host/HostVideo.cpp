@@ -36,6 +36,9 @@ static void giveLargeBlocksBackAtOnce() {
 
 bool hostVideoOpen(char *error, size_t errorSize) {
     giveLargeBlocksBackAtOnce();
+    // The close box arrives as the window's own close event; SDL must not add a quit of the
+    // whole program to it, which the game could not tell from a logout.
+    SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         snprintf(error, errorSize, "%s", SDL_GetError());
         return false;

@@ -34,3 +34,11 @@ int32_t KDialog::controlValue(HostControl *control) {
 void KDialog::setControlValue(HostControl *control, int32_t value) {
     if (control) hostSetControlValue(control, value);
 }
+
+void KDialog::lockControl(HostControl *control) {
+    if (control) hostLockControl(control);
+}
+
+void KDialog::showControl(HostControl *control, bool shown) {
+    if (control) hostShowControl(control, shown);
+}

@@ -31,6 +31,9 @@ public:
     HostControl *getControl(int id);
     static int32_t controlValue(HostControl *control);
     static void setControlValue(HostControl *control, int32_t value);
+    // A locked control shows its value but cannot be changed. Null controls are left alone.
+    static void lockControl(HostControl *control);
+    static void showControl(HostControl *control, bool shown);
 
 private:
     explicit KDialog(HostDialog *dialog) : dialog_(dialog) {}

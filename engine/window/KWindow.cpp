@@ -11,6 +11,7 @@
 #include "HostEvents.h"
 #include "HostFullScreen.h"
 #include "HostGamma.h"
+#include "HostOneGame.h"
 #include "HostVideo.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -23,6 +24,8 @@ char KWindow::_windowName[256] = "";
 HostWindow *KWindow::_hwnd = nullptr;
 bool KWindow::_fullscreen = false;
 bool KWindow::_quit = false;
+bool KWindow::_quitAllowed = true;
+uint32_t KWindow::_grownUpKeysSince = 0;
 bool KWindow::_minimized = false;
 bool KWindow::_use3D = false;
 bool KWindow::hasRectangleText = false;
@@ -193,11 +196,32 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
     }
 }
 
+// How long the grown-up's keys must stay down: longer than a child's chance press.
+static const uint32_t kGrownUpHoldMs = 3000;
+
+static bool controlHeld() {
+    return KInput::isPressed(K_KEY_LCONTROL) || KInput::isPressed(K_KEY_RCONTROL);
+}
+
+// Ctrl+Alt+Shift+Q: true once the four have been held together for three seconds.
+static bool grownUpKeysHeldLongEnough() {
+    bool held = KInput::isPressed(K_KEY_Q) && controlHeld() &&
+                (KInput::isPressed(K_KEY_LOPTION) || KInput::isPressed(K_KEY_ROPTION)) &&
+                (KInput::isPressed(K_KEY_LSHIFT) || KInput::isPressed(K_KEY_RSHIFT));
+    if (!held) {
+        KWindow::_grownUpKeysSince = 0;
+        return false;
+    }
+    uint32_t now = KMiscTools::getMilliseconds();
+    // 0 means not held, so a press at that very millisecond counts from the next one.
+    if (KWindow::_grownUpKeysSince == 0) KWindow::_grownUpKeysSince = now ? now : 1;
+    return now - KWindow::_grownUpKeysSince >= kGrownUpHoldMs;
+}
+
 // Command+Q, and the desktop's usual Ctrl+Q, both quit.
 static bool quitKeysHeld() {
     if (!KInput::isPressed(K_KEY_Q)) return false;
-    bool modifier = KInput::isPressed(K_KEY_COMMAND) || KInput::isPressed(K_KEY_LCONTROL) ||
-                    KInput::isPressed(K_KEY_RCONTROL);
+    bool modifier = KInput::isPressed(K_KEY_COMMAND) || controlHeld();
     return modifier && KWindow::hasFocus();
 }
 
@@ -211,10 +235,16 @@ static bool isQuitKeyEvent(const EventRecord &event) {
 
 void KWindow::processEvents() {
     noteEventPump();
-    if (quitKeysHeld()) _quit = true;
+    if (_quitAllowed && quitKeysHeld()) _quit = true;
+    if (grownUpKeysHeldLongEnough()) _quit = true;
+    // A second start of the game asked for this window: back from the dock, to the front.
+    if (hostTakeRaiseRequest()) {
+        _minimized = true;
+        restore();
+    }
     EventRecord event;
     if (!hostNextEvent(&event)) return;
-    if (isQuitKeyEvent(event)) _quit = true;
+    if (_quitAllowed && isQuitKeyEvent(event)) _quit = true;
     DoEvent(&event);
 }
 
@@ -270,7 +300,7 @@ void KWindow::DoEvent(EventRecord *event) {
 void KWindow::utiliser(EventRecord *event) {
     // The window manager moves the window and there is no menu bar, so only the close
     // box is left to the game.
-    if (event->part == inGoAway) _quit = true;
+    if (event->part == inGoAway && _quitAllowed) _quit = true;
 }
 
 bool KWindow::isQuit() {
@@ -279,6 +309,10 @@ bool KWindow::isQuit() {
 
 void KWindow::terminate() {
     _quit = true;
+}
+
+void KWindow::allowQuit(bool allowed) {
+    _quitAllowed = allowed;
 }
 
 bool KWindow::hasFocus() {

@@ -27,6 +27,9 @@ public:
     static void utiliser(EventRecord *event);
     static bool isQuit();
     static void terminate();
+    // False makes a kiosk: the quit keys and the close box do nothing. A logout still
+    // ends the game, and so does the grown-up's way out: Ctrl+Alt+Shift+Q held 3 seconds.
+    static void allowQuit(bool allowed);
     static bool hasFocus();
     static void restore();
     static void setTitle(const char *title);
@@ -52,6 +55,8 @@ public:
     static HostWindow *_hwnd;
     static bool _fullscreen;
     static bool _quit;
+    static bool _quitAllowed;
+    static uint32_t _grownUpKeysSince;  // when Ctrl+Alt+Shift+Q went down, 0 while not held
     static bool _minimized;
     static bool _use3D;
     static bool hasRectangleText;

@@ -77,7 +77,8 @@ struct SoundFile {
 const SoundFile effects[] = {{"click.ogg", 0.01, 0.1},   {"clear.ogg", 0.5, 1.0},     {"cloud.ogg", 0.3, 0.7},
                              {"undo.ogg", 0.15, 0.5},   {"redo.ogg", 0.15, 0.5},     {"shutter.ogg", 0.1, 0.4},
                              {"nopicture.ogg", 0.3, 0.8}};
-const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, {"game3.ogg", 45, 120}};
+const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, {"game3.ogg", 45, 120},
+                           {"rest.ogg", 45, 120}};
 
 std::vector<SoundFile> everySound() {
     std::vector<SoundFile> all(std::begin(effects), std::end(effects));

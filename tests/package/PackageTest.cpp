@@ -74,6 +74,7 @@ TEST_F(Package, EveryFileIsInItsPlaceAndNothingElseIsThere) {
         "/usr/share/doc/zimzam/copyright",
         "/usr/share/doc/zimzam/changelog.gz",
         "/usr/share/games/zimzam/data/help/ar/index.html",
+        "/usr/share/doc/zimzam/examples/settings.ini",
     };
     for (const std::string &language : kLanguages)
         EXPECT_TRUE(fs::is_regular_file(installed("/usr/share/locale/" + language + "/LC_MESSAGES/zimzam.mo"))) << language;

@@ -23,6 +23,8 @@
 #include "KMiscTools.h"
 #include "Preferences.h"
 #include "Processes.h"
+#include "Settings.h"
+#include "SettingsApplied.h"
 #include "StartupDialog.h"
 #include "TestSupport.h"
 
@@ -267,6 +269,52 @@ TEST_F(WelcomeWindow, PlayingFullScreenTurnsPrintingOffAsTheOptionsScreenDoes) {
     EXPECT_TRUE(ShowWelcomeDialog());
     EXPECT_EQ(preferences.fullScreen, 1);
     EXPECT_EQ(preferences.printEnabled, 0);
+}
+
+// A grown-up's file sets some choices and locks some: the window starts from them, greys
+// the locked ones for good and says who chose them.
+TEST_F(WelcomeWindow, LockedChoicesShowGreyedWithTheAdministratorsLine) {
+    struct Case {
+        const char *what;
+        const char *machine;
+        bool fullScreenLocked, gamePadLocked, speedLocked, noteShown;
+        Bytes recordAfter;
+    } cases[] = {
+        {"speed and full screen locked",
+         "[zimzam]\nlocked=gamepad-speed;full-screen\ngamepad-speed=4\nfull-screen=false\ngamepad=true\n", true, false,
+         true, true, {0, 1, 0, 0, 0, 0, 0, 4}},
+        {"set but not locked", "[zimzam]\ngamepad=true\ngamepad-speed=3\n", false, false, false, false,
+         {1, 1, 0, 0, 0, 0, 0, 3}},
+    };
+    TempDir machine;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(machine.file("settings.ini")) << c.machine;
+        loadSettingsFrom({machine.file("settings.ini")}, "", nullptr);
+        writeBytes(file(), {1, 0, 0, 0, 0, 0, 0, 2});
+        preferences = kGameDefaults;
+        applySettingsToPreferences();
+        bool locked[3] = {}, noteShown = false, speedStaysLocked = false;
+        hostSetDialogHook([&](HostDialog *dialog) {
+            int ids[3] = {kControlFullScreen, kControlGamePad, kControlPointerSpeed};
+            for (int i = 0; i < 3; i++) locked[i] = hostControlLocked(hostGetControl(dialog, ids[i]));
+            noteShown = hostControlShown(hostGetControl(dialog, kControlLockedNote));
+            // The speed answers to the gamepad box, except when it is locked.
+            HostControl *gamePad = hostGetControl(dialog, kControlGamePad);
+            hostSetControlValue(gamePad, 0);
+            hostSetControlValue(gamePad, 1);
+            speedStaysLocked = hostControlLocked(hostGetControl(dialog, kControlPointerSpeed));
+            hostPressDialogButton(dialog, commandCode("ok  "));
+        });
+        EXPECT_TRUE(ShowWelcomeDialog());
+        EXPECT_EQ(locked[0], c.fullScreenLocked);
+        EXPECT_EQ(locked[1], c.gamePadLocked);
+        EXPECT_EQ(locked[2], c.speedLocked);
+        EXPECT_EQ(speedStaysLocked, c.speedLocked);
+        EXPECT_EQ(noteShown, c.noteShown);
+        EXPECT_EQ(readBytes(file()), c.recordAfter);
+    }
+    resetSettings();
 }
 
 TEST_F(WelcomeWindow, WithoutAUsableInterfaceFileTheGameStartsAndSaysWhy) {

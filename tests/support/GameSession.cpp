@@ -30,6 +30,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The session's stand-in for the machine's configuration folders, inside its home folder.
+const char kMachineConfig[] = ".machine-config";
+
 // A window that has just gone away gives an error, not the end of the test.
 int ignoreXError(Display *, XErrorEvent *) { return 0; }
 
@@ -132,8 +135,15 @@ GameSession::~GameSession() {
 }
 
 void GameSession::startGame(const GameOptions &options) {
-    std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_};
+    std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_,
+                                    "XDG_CONFIG_HOME=" + home_.file(".config"),
+                                    "XDG_CONFIG_DIRS=" + home_.file(kMachineConfig)};
     env.insert(env.end(), options.environment.begin(), options.environment.end());
+    if (!options.machineSettings.empty()) {
+        std::filesystem::path file = home_.file(std::string(kMachineConfig) + "/zimzam/settings.ini");
+        std::filesystem::create_directories(file.parent_path());
+        writeBytes(file.string(), std::vector<uint8_t>(options.machineSettings.begin(), options.machineSettings.end()));
+    }
     std::vector<std::string> args;
     if (options.readOnlyHome) {
         // A mount namespace of the game's own, where the home folder is mounted read-only:
@@ -152,7 +162,7 @@ void GameSession::startGame(const GameOptions &options) {
 }
 
 bool GameSession::isHarnessFile(const std::string &name) {
-    for (const char *own : {".xvfb.log", ".tool-output", ".screen.rgb", ".stderr"})
+    for (const char *own : {".xvfb.log", ".tool-output", ".screen.rgb", ".stderr", kMachineConfig})
         if (name == own) return true;
     return false;
 }

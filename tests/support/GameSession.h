@@ -39,6 +39,10 @@ struct GameOptions {
     bool play = true;
     // Further command-line arguments.
     std::vector<std::string> arguments;
+    // The machine's settings file (zimzam/settings.ini in $XDG_CONFIG_DIRS), written into a
+    // folder of the session's own; empty: none. The account's is a home file,
+    // ".config/zimzam/settings.ini". No settings of the computer running the tests are read.
+    std::string machineSettings;
     // Other files written into the home folder before the start: path inside it, contents.
     // Their folders are made as needed.
     std::vector<std::pair<std::string, std::string>> homeFiles;

@@ -4,6 +4,7 @@
 #include <string>
 
 void drawMenuArt(const std::string &gfxDir);
+void drawRestArt(const std::string &gfxDir);
 void drawSplashLogo(const std::string &gfxDir);
 void drawPointer(const std::string &gfxDir);
 void drawOptionsArt(const std::string &gfxDir);

@@ -1,5 +1,6 @@
-// The menu: its background with the title, the settings sign and the exit door, and the
-// two big picture buttons (normal and lit).
+// The menu: its background with the title, the settings sign and the exit door, the
+// pieces of the same background without the sign or the door (for a computer where a
+// grown-up turned them off), and the two big picture buttons (normal and lit).
 #include "Artgen.h"
 #include "Canvas.h"
 #include "Icons.h"
@@ -104,8 +105,18 @@ void exitDoor(Canvas &canvas) {
     iconArrow(cr, cx + 13, bottom - 22, 20, 22, 1, pal::leaf);
 }
 
-void drawBackground(const std::string &dir) {
-    Canvas canvas(640, 480);
+// The bare pieces reach a little past the sign and the door, so their shadows go too.
+constexpr int kNoSignX = 180, kNoSignY = 383, kNoSignW = 270, kNoSignH = 480 - kNoSignY;
+constexpr int kNoDoorX = 530, kNoDoorY = 400, kNoDoorW = 640 - kNoDoorX, kNoDoorH = 480 - kNoDoorY;
+
+void writePiece(const Canvas &whole, int x, int y, int w, int h, const std::string &path) {
+    Canvas piece(w, h);
+    piece.paint(whole, -x, -y);
+    writeBmp(piece, path);
+}
+
+// Sky, hills, flowers and title: everything but the sign and the door.
+void drawScenery(Canvas &canvas) {
     cairo_t *cr = canvas.cr();
     skyGradient(cr, 0, 0, 640, 480, hex(0x66C4FF), hex(0xDDF5FF));
     // Soft rays from the sun in the corner.
@@ -140,6 +151,15 @@ void drawBackground(const std::string &dir) {
         flower(cr, f.x, f.y, f.r, f.c);
     }
     title(canvas, "Zimzam", "DejaVu Sans Bold 38", 320, 34);
+}
+
+void drawBackground(const std::string &dir) {
+    Canvas bare(640, 480);
+    drawScenery(bare);
+    writePiece(bare, kNoSignX, kNoSignY, kNoSignW, kNoSignH, dir + "/menunosign.bmp");
+    writePiece(bare, kNoDoorX, kNoDoorY, kNoDoorW, kNoDoorH, dir + "/menunodoor.bmp");
+    Canvas canvas(640, 480);
+    drawScenery(canvas);
     settingsSign(canvas);
     exitDoor(canvas);
     writeBmp(canvas, dir + "/zimzam.bmp");

@@ -19,6 +19,7 @@ int main(int argc, char **argv) {
         drawPointer(gfx);
         drawSplashLogo(gfx);
         drawMenuArt(gfx);
+        drawRestArt(gfx);
         drawOptionsArt(gfx);
         drawButtonSheet(gfx);
         drawUndoArt(gfx);

@@ -1,4 +1,4 @@
-// The three tunes, each a finished seamless loop.
+// The four tunes, each a finished seamless loop.
 #pragma once
 
 #include "Audio.h"
@@ -11,5 +11,7 @@ Stereo menuTune();
 Stereo glowTune();
 // Monsters: a bouncy, slightly silly oom-pah in G.
 Stereo monsterTune();
+// The rest screen after the play time a grown-up set: a slow, soft lullaby in C.
+Stereo restTune();
 
 }  // namespace soundgen

@@ -25,7 +25,8 @@ struct Output {
 // The long tunes first, so the short effects fill in behind them.
 const Output outputs[] = {
     {"musicintro.ogg", soundgen::menuTune, 0.4f, 4}, {"game2.ogg", soundgen::glowTune, 0.4f, 5},
-    {"game3.ogg", soundgen::monsterTune, 0.4f, 6},   {"click.ogg", soundgen::buttonClick, 0.6f, 1},
+    {"game3.ogg", soundgen::monsterTune, 0.4f, 6},   {"rest.ogg", soundgen::restTune, 0.4f, 7},
+    {"click.ogg", soundgen::buttonClick, 0.6f, 1},
     {"clear.ogg", soundgen::clearSweep, 0.6f, 2},    {"cloud.ogg", soundgen::cloudPoof, 0.6f, 3},
     {"undo.ogg", soundgen::undoHop, 0.6f, 7},         {"redo.ogg", soundgen::redoHop, 0.6f, 8},
     {"shutter.ogg", soundgen::cameraShutter, 0.6f, 9}, {"nopicture.ogg", soundgen::pictureNotKept, 0.6f, 10},

@@ -1,0 +1,66 @@
+// The settings a grown-up writes once: zimzam/settings.ini in the machine's configuration
+// folders and in the account's, all keys in the group [zimzam]. The account's file wins
+// key by key, except for the keys a machine's file names in "locked". A key written in a
+// file sets that choice at every start; what no file sets is left to the saved choices.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+enum SettingKey {
+    kSettingFullScreen,
+    kSettingGamepad,
+    kSettingGamepadSpeed,
+    kSettingSoundVolume,
+    kSettingMusicVolume,
+    kSettingPrinting,
+    kSettingSkipWelcome,
+    kSettingAllowQuit,
+    kSettingAllowPrinting,
+    kSettingAllowOptions,
+    kSettingAllowFullScreenKeys,
+    kSettingPlayMinutes,
+    kSettingPlayEnd,
+    kSettingCount
+};
+
+// Where the value in force came from, weakest first.
+enum SettingSource { kFromBuiltIn, kFromMachine, kFromAccount, kFromCommandLine };
+
+// What play-end holds.
+enum PlayEnd { kPlayEndMenu = 0, kPlayEndQuit = 1 };
+
+struct Setting {
+    double value;         // a flag is 0 or 1, a choice its index among the rule's words
+    SettingSource source;
+    std::string file;     // the file it came from, when it came from one
+    bool locked;          // a machine's file fixed it: no account file and no choice may change it
+};
+
+// The game's settings in force; built-in values until loadSettings.
+extern Setting settings[kSettingCount];
+
+// Reads the machine's files (the most important last, so it wins) and then the account's.
+// Every key or file that cannot be used is told on complaints in one line: file, line,
+// key, what was wrong and the value used instead; the rest is applied.
+void loadSettings(FILE *complaints);
+// The same from named files; an empty account path reads no account file.
+void loadSettingsFrom(const std::vector<std::string> &machineFilesMostImportantFirst,
+                      const std::string &accountFile, FILE *complaints);
+// Back to the built-in values.
+void resetSettings();
+// A choice made on the command line, unless a machine's file locked that key.
+void setFromCommandLine(SettingKey key, double value);
+
+bool settingFlag(SettingKey key);
+double settingNumber(SettingKey key);
+// True when a file or the command line gave the value (so it overrides a saved choice).
+bool settingGiven(SettingKey key);
+bool settingLocked(SettingKey key);
+
+// The settings in force, one "key=value" line each, with where it came from.
+void printSettings(FILE *out);
+// The file names looked for: the machine's, most important first, and the account's.
+std::vector<std::string> machineSettingsFiles();
+std::string accountSettingsFile();

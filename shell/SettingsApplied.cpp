@@ -1,0 +1,40 @@
+#include "SettingsApplied.h"
+
+#include "Preferences.h"
+#include "Settings.h"
+
+namespace {
+
+bool fromFile(SettingKey key) {
+    return settings[key].source == kFromMachine || settings[key].source == kFromAccount;
+}
+
+uint8_t flagByte(SettingKey key) {
+    return settingFlag(key) ? 1 : 0;
+}
+
+}  // namespace
+
+void applySettingsToPreferences() {
+    if (fromFile(kSettingFullScreen)) preferences.fullScreen = flagByte(kSettingFullScreen);
+    if (fromFile(kSettingSoundVolume))
+        preferences.soundSlider = sliderForVolume(static_cast<int32_t>(settingNumber(kSettingSoundVolume)));
+    if (fromFile(kSettingMusicVolume))
+        preferences.musicSlider = sliderForVolume(static_cast<int32_t>(settingNumber(kSettingMusicVolume)));
+    if (fromFile(kSettingPrinting)) preferences.printEnabled = flagByte(kSettingPrinting);
+    if (!settingFlag(kSettingAllowPrinting)) preferences.printEnabled = 0;
+    doVolume();
+}
+
+void applySettingsToDialogRecord(DialogPreferences &record) {
+    if (fromFile(kSettingGamepad)) record.dlgGamePad = flagByte(kSettingGamepad);
+    if (fromFile(kSettingGamepadSpeed)) record.dlgOption = static_cast<int32_t>(settingNumber(kSettingGamepadSpeed));
+}
+
+bool fullScreenChoiceOpen() {
+    return !settingLocked(kSettingFullScreen);
+}
+
+bool printingChoiceOpen() {
+    return settingFlag(kSettingAllowPrinting) && !settingLocked(kSettingPrinting);
+}
