@@ -7,6 +7,9 @@ struct CommandLine {
     bool play = false;     // --play: no start-up dialog, straight into the game
     bool gamepad = false;  // --gamepad: a gamepad moves the pointer, whatever the dialog recorded
     bool help = false;     // --help: print the usage and stop
+    // --window-size=auto|1|2|3|4 for this run: 0 automatic, 1 to 4 the window's scale;
+    // -1 when not given (the welcome window's choice holds).
+    int windowSize = -1;
     // Set when an argument was not understood; points into argv.
     const char *unknown = nullptr;
 };

@@ -40,6 +40,7 @@ void runActivity(void (*activity)(), const char *music) {
     freeMenu();
     playMusic(music);
     activity();
+    KMiscTools::giveMemoryBack();
     initMenu();
     playMusic(kIntroMusic);
 }
@@ -59,6 +60,7 @@ void dispatch(int choice) {
         snd_click->playSample();
         freeMenu();
         doOptions();
+        KMiscTools::giveMemoryBack();
         initMenu();
         break;
     default:

@@ -9,6 +9,7 @@
 #include "MainLoop.h"
 #include "Preferences.h"
 #include "Splash.h"
+#include "WindowSizeChoice.h"
 #include "StartupDialog.h"
 
 int main(int argc, char **argv) {
@@ -33,6 +34,7 @@ int main(int argc, char **argv) {
     else if (!ShowWelcomeDialog())
         return 0;
     applyGamepadChoice(dlgPreferences, commandLine.gamepad);
+    applyWindowSizeChoice(dlgPreferences, commandLine.windowSize);
 
     openGameWindow();
     // Over the game's window, so a parent sees it before the child starts.

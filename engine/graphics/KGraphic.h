@@ -44,6 +44,10 @@ public:
     // Blits are gathered and drawn together; this draws what is waiting. The flip and every
     // read-back of the frame (glReadPixels) must come after it.
     static void flushBlits();
+    // The game's picture as drawn so far, screenWidth x screenHeight pixels of red, green,
+    // blue and alpha bytes, top row first: the game's own pixels whatever the window's scale
+    // and in full screen, never the scaled-up window. rgba holds 4 x width x height bytes.
+    static void readGamePicture(uint8_t *rgba);
     // What a frame changed, to be shown: nothing, everything, or a few rectangles (in
     // OpenGL's pixels: x, y name a rectangle's bottom-left corner).
     struct FrameChange {

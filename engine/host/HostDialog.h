@@ -36,6 +36,10 @@ HostControl *hostGetControl(HostDialog *dialog, int id);
 // chosen row of a list; 0 for a control that holds no number.
 int32_t hostControlValue(HostControl *control);
 void hostSetControlValue(HostControl *control, int32_t value);
+// Keeps only the first count rows of a list control.
+void hostKeepChoices(HostControl *control, int count);
+// The part of the monitor the dialog opens on that windows may use, in pixels.
+void hostDialogWorkArea(HostDialog *dialog, int *width, int *height);
 
 // For tests: while set, the hook runs once the window shows, inside hostRunDialog, in the
 // person's place. It may set controls, press buttons and close the window with the calls below.

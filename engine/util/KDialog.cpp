@@ -34,3 +34,11 @@ int32_t KDialog::controlValue(HostControl *control) {
 void KDialog::setControlValue(HostControl *control, int32_t value) {
     if (control) hostSetControlValue(control, value);
 }
+
+void KDialog::keepChoices(HostControl *control, int count) {
+    if (control) hostKeepChoices(control, count);
+}
+
+void KDialog::workArea(int *width, int *height) {
+    hostDialogWorkArea(dialog_, width, height);
+}

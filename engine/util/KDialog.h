@@ -31,6 +31,10 @@ public:
     HostControl *getControl(int id);
     static int32_t controlValue(HostControl *control);
     static void setControlValue(HostControl *control, int32_t value);
+    // Keeps only the first count rows of a list control.
+    static void keepChoices(HostControl *control, int count);
+    // The part of the monitor the dialog opens on that windows may use, in pixels.
+    void workArea(int *width, int *height);
 
 private:
     explicit KDialog(HostDialog *dialog) : dialog_(dialog) {}

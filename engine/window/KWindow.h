@@ -32,6 +32,14 @@ public:
     static void setTitle(const char *title);
     static void detectCaps();
     static bool getRectangleTexCap();
+    // The window shows the game's picture scaled up by a whole number, pixel for pixel:
+    // the scale it was opened at (1 before and in full screen).
+    static int getWindowScale();
+    // The scale automatic sizing picks for a monitor whose usable area is that large, and
+    // the largest whose window fits in it at all (1 to kLargestWindowScale each).
+    static int automaticWindowScale(int usableWidth, int usableHeight);
+    static int largestWindowScale(int usableWidth, int usableHeight);
+    static constexpr int kLargestWindowScale = 4;
 
     // Full screen and display modes.
     static void toggleFullScreen(bool fullscreen);
@@ -62,4 +70,8 @@ public:
     static uint32_t _lastFlipTime;
     static KWindowZumCallback _zumCallback;
     static KWindowUserCallback _userCallback;
+    // The window size asked for: 0 picks the scale from the monitor, 1 to 4 is that scale.
+    // Set before createGameWindow.
+    static int _windowSizeChoice;
+    static int _windowScale;
 };

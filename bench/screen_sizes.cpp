@@ -1,0 +1,209 @@
+// Frames at every size the game shows, on a 3840 x 2160 display and a 1920 x 1080 one (the
+// program runs itself again on a private X server of each size): in windows at scale 1, 2
+// and 3 (where they fit) and scaled to full screen. For each, the glow frame as the game
+// makes it (one peg changed, the pointer moved) taken between the other screens' frames
+// (monster frames and a board switch, as in play), and a whole frame (every pixel drawn and
+// shown again: a screen's first frame, a switch, an uncovered window). Pacing off; each
+// frame ends with glFinish. Medians of the processor time of the whole process (the
+// renderer's threads included) and of the wall clock, and the heap allocations per glow
+// frame once warm.
+#include <GL/gl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BuiltMonsters.h"
+#include "GameGlobals.h"
+#include "GameObjects.h"
+#include "HostFullScreen.h"
+#include "HostInput.h"
+#include "KGraphic.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "MonsterCatalogue.h"
+#include "MonsterClearing.h"
+#include "MonsterCloud.h"
+#include "MonsterPieces.h"
+#include "PegBoards.h"
+#include "TestSupport.h"
+#include "Twinkla.h"
+#include "WonkyMonster.h"
+
+// Every heap allocation of the process, counted on its way to the C library's allocator.
+static std::atomic<long> allocations{0};
+extern "C" void *__libc_malloc(size_t size);
+extern "C" void *__libc_calloc(size_t count, size_t size);
+extern "C" void *__libc_realloc(void *block, size_t size);
+extern "C" void *malloc(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void *calloc(size_t count, size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void *realloc(void *block, size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+
+namespace {
+
+double processMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Figures {
+    double cpu, wall;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The pictures of the monster screen, for its frames between the glow frames.
+struct MonsterScreen {
+    KGraphic *buttons = nullptr;
+    MonsterScreen() {
+        surf_cloud = loadGamePicture("data\\gfx\\cloud.tga");
+        surf_back = loadGamePicture("data\\gfx\\wonkyback.bmp");
+        buttons = loadGamePicture("data\\gfx\\btns.tga");
+        buttons->setTextureQuality(true);
+        resetMonsters();
+        currentAlien = 1;
+        loadMonster(currentAlien);
+        std::vector<int> active;
+        for (int i = 1; i < kPartRecords; i++)
+            if (allParts[i].id > 0) active.push_back(i);
+        for (int e = 1; e <= 40 && !active.empty(); e++)
+            allMonsters[currentAlien][e] = {active[e % active.size()], 260 + (e * 37) % 300, (e * 53) % 400};
+    }
+    ~MonsterScreen() {
+        deleteAndClear(buttons);
+        deleteAndClear(surf_back);
+        deleteAndClear(surf_cloud);
+        deleteAndClear(surf_monster);
+    }
+    void frame() {
+        drawWonkyMonsterFrame(buttons);
+        flipScreen();
+    }
+};
+
+// One size: the glow frames between other frames, then whole frames.
+void measureSize(const char *what) {
+    surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
+    KWindow::_maxFrameTime = 0;
+    TwinklaVisit visit;
+    enterTwinkla(visit);
+    for (int r = 0; r < kBoardRows; r++)
+        for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c + r) % kPegColours;
+    MonsterScreen monsters;
+
+    std::vector<double> cpu, wall, wholeCpu, wholeWall;
+    long glowAllocations = 0;
+    int glowFrames = 0, turn = 0;
+    const int rounds = 60, warmUpRounds = 10, glowPerRound = 5;
+    for (int round = 0; round < rounds; round++) {
+        // The other screens' frames, and a board switch there and back.
+        for (int i = 0; i < 3; i++) monsters.frame();
+        currentGrid = 1;
+        twinklaFrame(visit);
+        currentGrid = 0;
+        twinklaFrame(visit);
+        for (int i = 0; i < glowPerRound; i++) {
+            turn++;
+            allGrids[0][5][7] = turn % 2 ? 1 : 2;
+            hostWarpPointer(KWindow::_hwnd, 300 + turn % 2 * 3, 200);
+            for (int p = 0; p < 3; p++) KWindow::processEvents();
+            const long allocationsBefore = allocations.load();
+            const double c0 = processMs();
+            const auto w0 = std::chrono::steady_clock::now();
+            twinklaFrame(visit);
+            glFinish();
+            const double c1 = processMs();
+            const auto w1 = std::chrono::steady_clock::now();
+            if (round < warmUpRounds) continue;
+            glowAllocations += allocations.load() - allocationsBefore;
+            glowFrames++;
+            cpu.push_back(c1 - c0);
+            wall.push_back(std::chrono::duration<double, std::milli>(w1 - w0).count());
+        }
+        const double c0 = processMs();
+        const auto w0 = std::chrono::steady_clock::now();
+        KGraphic::touchFrame();
+        twinklaFrame(visit);
+        glFinish();
+        if (round < warmUpRounds) continue;
+        wholeCpu.push_back(processMs() - c0);
+        wholeWall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
+    }
+    printf("  %-34s glow frame %7.3f ms cpu %7.3f ms wall   whole frame %7.3f ms cpu %7.3f ms wall   "
+           "%.2f allocations a glow frame\n",
+           what, median(cpu), median(wall), median(wholeCpu), median(wholeWall), double(glowAllocations) / glowFrames);
+    leaveTwinkla(visit);
+    deleteAndClear(surf_mouse);
+}
+
+void openWindow(int scale) {
+    KWindow::_windowSizeChoice = scale;
+    gameWindow = new KWindow();
+    KWindow::createGameWindow(640, 480, 16, true, "Zimzam");
+    for (int i = 0; i < 20; i++) KWindow::processEvents();
+}
+
+int runOnDisplay(int width, int height) {
+    testsupport::ScopedHome home;
+    snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
+    snprintf(KMiscTools::currentFilePath, sizeof KMiscTools::currentFilePath, "%s/..", ZIMZAM_PACKAGE_DIR);
+    KMiscTools::setFileSource(true);
+    printf("on a %d x %d display (machine load average at the start: %.2f):\n", width, height,
+           testsupport::loadAverage());
+    char what[64];
+    for (int scale = 1; scale <= 3; scale++) {
+        openWindow(scale);
+        if (KWindow::getWindowScale() == scale) {
+            snprintf(what, sizeof what, "window at %d x %d:", 640 * scale, 480 * scale);
+            measureSize(what);
+        }
+        deleteAndClear(gameWindow);
+    }
+    openWindow(1);
+    hostSetDisplayModesForTest(nullptr, 0);  // no 640 x 480 mode: the picture is scaled
+    KWindow::toggleFullScreen(true);
+    snprintf(what, sizeof what, "scaled full screen %d x %d:", width, height);
+    measureSize(what);
+    KWindow::toggleFullScreen(false);
+    deleteAndClear(gameWindow);
+    return 0;
+}
+
+}  // namespace
+
+int main(int, char **argv) {
+    if (const char *size = getenv("ZIMZAM_SCREEN_SIZES_DISPLAY")) {
+        int width = 0, height = 0;
+        if (sscanf(size, "%dx%d", &width, &height) != 2) return 1;
+        return runOnDisplay(width, height);
+    }
+    printf("frames at every size, pacing off; medians (targets in the README):\n");
+    fflush(stdout);
+    int status = 0;
+    for (const char *size : {"1920x1080", "3840x2160"}) {
+        std::string command = std::string("ZIMZAM_SCREEN_SIZES_DISPLAY=") + size +
+                              " xvfb-run -a -s '-screen 0 " + size + "x24 +extension GLX +render -noreset' " + argv[0];
+        if (std::system(command.c_str()) != 0) status = 1;
+    }
+    return status;
+}
