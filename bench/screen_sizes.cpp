@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <new>
 #include <vector>
 
 #include "BuiltMonsters.h"
@@ -37,22 +38,41 @@
 #include "Twinkla.h"
 #include "WonkyMonster.h"
 
-// Every heap allocation of the process, counted on its way to the C library's allocator.
-static std::atomic<long> allocations{0};
+// Every heap allocation of the process, counted on its way to the C library's allocator:
+// those the program's own code asks for (operator new, or the C allocator called from the
+// program itself) apart from the libraries' (X11's replies, the OpenGL driver's own).
+static std::atomic<long> allocations{0}, ownAllocations{0};
+extern "C" char __executable_start, etext;
 extern "C" void *__libc_malloc(size_t size);
 extern "C" void *__libc_calloc(size_t count, size_t size);
 extern "C" void *__libc_realloc(void *block, size_t size);
-extern "C" void *malloc(size_t size) {
+static void count(const void *caller) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (caller >= &__executable_start && caller < &etext) ownAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+extern "C" void *malloc(size_t size) {
+    count(__builtin_return_address(0));
     return __libc_malloc(size);
 }
-extern "C" void *calloc(size_t count, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
+extern "C" void *calloc(size_t count_, size_t size) {
+    count(__builtin_return_address(0));
+    return __libc_calloc(count_, size);
 }
 extern "C" void *realloc(void *block, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    count(__builtin_return_address(0));
     return __libc_realloc(block, size);
+}
+void *operator new(size_t size) {
+    ownAllocations.fetch_add(1, std::memory_order_relaxed);
+    void *block = __libc_malloc(size ? size : 1);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+void operator delete(void *block) noexcept {
+    free(block);
+}
+void operator delete(void *block, size_t) noexcept {
+    free(block);
 }
 
 namespace {
@@ -112,7 +132,7 @@ void measureSize(const char *what) {
     MonsterScreen monsters;
 
     std::vector<double> cpu, wall, wholeCpu, wholeWall;
-    long glowAllocations = 0;
+    long glowAllocations = 0, glowOwnAllocations = 0;
     int glowFrames = 0, turn = 0;
     const int rounds = 60, warmUpRounds = 10, glowPerRound = 5;
     for (int round = 0; round < rounds; round++) {
@@ -127,7 +147,7 @@ void measureSize(const char *what) {
             allGrids[0][5][7] = turn % 2 ? 1 : 2;
             hostWarpPointer(KWindow::_hwnd, 300 + turn % 2 * 3, 200);
             for (int p = 0; p < 3; p++) KWindow::processEvents();
-            const long allocationsBefore = allocations.load();
+            const long allocationsBefore = allocations.load(), ownBefore = ownAllocations.load();
             const double c0 = processMs();
             const auto w0 = std::chrono::steady_clock::now();
             twinklaFrame(visit);
@@ -136,6 +156,7 @@ void measureSize(const char *what) {
             const auto w1 = std::chrono::steady_clock::now();
             if (round < warmUpRounds) continue;
             glowAllocations += allocations.load() - allocationsBefore;
+            glowOwnAllocations += ownAllocations.load() - ownBefore;
             glowFrames++;
             cpu.push_back(c1 - c0);
             wall.push_back(std::chrono::duration<double, std::milli>(w1 - w0).count());
@@ -149,9 +170,10 @@ void measureSize(const char *what) {
         wholeCpu.push_back(processMs() - c0);
         wholeWall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
     }
-    printf("  %-34s glow frame %7.3f ms cpu %7.3f ms wall   whole frame %7.3f ms cpu %7.3f ms wall   "
-           "%.2f allocations a glow frame\n",
-           what, median(cpu), median(wall), median(wholeCpu), median(wholeWall), double(glowAllocations) / glowFrames);
+    printf("  %-33s glow frame %6.3f ms cpu %6.3f ms wall   whole frame %6.3f ms cpu %6.3f ms wall\n", what,
+           median(cpu), median(wall), median(wholeCpu), median(wholeWall));
+    printf("  %-33s heap allocations a glow frame: %.2f by the game's code, %.2f by the libraries\n", "",
+           double(glowOwnAllocations) / glowFrames, double(glowAllocations - glowOwnAllocations) / glowFrames);
     leaveTwinkla(visit);
     deleteAndClear(surf_mouse);
 }
