@@ -34,6 +34,7 @@
 #include "MonsterCloud.h"
 #include "MonsterPieces.h"
 #include "PegBoards.h"
+#include "Scenes.h"
 #include "TestSupport.h"
 #include "Twinkla.h"
 #include "WonkyMonster.h"
@@ -103,11 +104,7 @@ struct MonsterScreen {
         resetMonsters();
         currentAlien = 1;
         loadMonster(currentAlien);
-        std::vector<int> active;
-        for (int i = 1; i < kPartRecords; i++)
-            if (allParts[i].id > 0) active.push_back(i);
-        for (int e = 1; e <= 40 && !active.empty(); e++)
-            allMonsters[currentAlien][e] = {active[e % active.size()], 260 + (e * 37) % 300, (e * 53) % 400};
+        placeMonsterParts(40);
     }
     ~MonsterScreen() {
         deleteAndClear(buttons);
@@ -127,8 +124,7 @@ void measureSize(const char *what) {
     KWindow::_maxFrameTime = 0;
     TwinklaVisit visit;
     enterTwinkla(visit);
-    for (int r = 0; r < kBoardRows; r++)
-        for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c + r) % kPegColours;
+    fillGlowBoard();
     MonsterScreen monsters;
 
     std::vector<double> cpu, wall, wholeCpu, wholeWall;

@@ -257,6 +257,15 @@ protected:
         ASSERT_EQ(KInput::getMouseY(), y);
     }
 
+    // Every hole of the board holding a peg, colours changing from hole to hole, the pointer
+    // over a hole (the half-transparent preview), the panels glided in.
+    void showBusiestGlowFrame(TwinklaVisit &visit) {
+        for (int r = 0; r < kBoardRows; r++)
+            for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c * 3 + r) % kPegColours;
+        moveToScaled(holeScreenX(15) + 8, holeScreenY(10) + 8);
+        for (int i = 0; i < 80; i++) ASSERT_TRUE(twinklaFrame(visit));
+    }
+
     ScreenImage gameAreaOnScreen() {
         HostGameArea area;
         if (!hostGameArea(KWindow::_hwnd, &area)) return {};
@@ -301,16 +310,12 @@ protected:
     Display *display_ = nullptr;
 };
 
-// Every hole of the board holding a peg, colours changing from hole to hole, the pointer
-// over a hole (the half-transparent preview), the panels glided in.
+// The busiest glow frame, and the Clear button grown under the pointer.
 TEST_P(GoldenFrames, BusiestGlowFrame) {
     testsupport::ScopedHome home;
     TwinklaVisit visit;
     enterTwinkla(visit);
-    for (int r = 0; r < kBoardRows; r++)
-        for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c * 3 + r) % kPegColours;
-    moveTo(holeScreenX(15) + 8, holeScreenY(10) + 8);
-    for (int i = 0; i < 80; i++) ASSERT_TRUE(twinklaFrame(visit));
+    ASSERT_NO_FATAL_FAILURE(showBusiestGlowFrame(visit));
     check("glow", windowOnScreen());
     // The pointer over the Clear button: the grown button with its shadow.
     moveTo(30, 450);
@@ -390,10 +395,7 @@ TEST_P(GoldenFrames, LargerWindowsShowTheFramePixelForPixel) {
         if (KWindow::getWindowScale() != scale) continue;
         TwinklaVisit visit;
         enterTwinkla(visit);
-        for (int r = 0; r < kBoardRows; r++)
-            for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c * 3 + r) % kPegColours;
-        moveToScaled(holeScreenX(15) + 8, holeScreenY(10) + 8);
-        for (int i = 0; i < 80; i++) ASSERT_TRUE(twinklaFrame(visit));
+        ASSERT_NO_FATAL_FAILURE(showBusiestGlowFrame(visit));
         ScreenImage golden;
         ASSERT_TRUE((GetParam() && readGolden(goldenPath("glow-rectangle"), golden)) ||
                     readGolden(goldenPath("glow"), golden));
