@@ -13,6 +13,7 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "PegBoards.h"
+#include "Scenes.h"
 #include "GameGlobals.h"
 #include "TestSupport.h"
 #include "Twinkla.h"
@@ -79,8 +80,7 @@ int main() {
     TwinklaVisit visit;
     enterTwinkla(visit);
     // Every hole filled; colours change from hole to hole as a child's drawing would.
-    for (int r = 0; r < kBoardRows; r++)
-        for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c + r) % kPegColours;
+    fillGlowBoard();
     pointerOverTheBoard();
 
     double load = testsupport::loadAverage();

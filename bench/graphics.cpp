@@ -81,7 +81,7 @@ struct Art {
 };
 
 struct OurFigures {
-    Timing changedFrame, screenOrder, holeOrder, floor, floorWithFlip, load;
+    Timing changedFrame, worstFrame, screenOrder, holeOrder, floor, floorWithFlip, load;
 };
 
 OurFigures measureOurs(const Art &art, const TempDir &dir) {
@@ -99,7 +99,8 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
     for (int p = 0; p < kPens; p++) pens.push_back(load(art.pens[p], ("pen" + std::to_string(p) + ".tga").c_str()));
 
     int firstPen = 0;  // the pen of the hole in the top-left corner
-    auto penOf = [&](int c, int r) { return c == 0 && r == 0 ? firstPen : (c + r) % kPens; };
+    int shift = 0;     // turns every peg's colour at once
+    auto penOf = [&](int c, int r) { return c == 0 && r == 0 ? firstPen : (c + r + shift) % kPens; };
     auto peg = [&](int c, int r) {
         pens[penOf(c, r)]->blitAlphaRect(0, 0, 16, 16, short(70 + 16 * c), short(37 + 16 * r), false, false);
     };
@@ -131,6 +132,13 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
         KWindow::flipBackBuffer(false);
         glFinish();
     };
+    // Every peg changed, drawn hole by hole (a texture switch per peg), through the flip.
+    auto worstFrame = [&] {
+        shift = 1 - shift;
+        draw(false);
+        KWindow::flipBackBuffer(false);
+        glFinish();
+    };
     auto floor = [&](bool flip) {
         KGraphic::setDefaultWorldView();
         background->blitRect(0, 0, 640, 480, 0, 0, false, false);
@@ -142,6 +150,9 @@ OurFigures measureOurs(const Art &art, const TempDir &dir) {
     OurFigures figures;
     for (int i = 0; i < kWarmUp; i++) changedFrame();
     figures.changedFrame = measure(kFrames, changedFrame);
+    for (int i = 0; i < kWarmUp; i++) worstFrame();
+    figures.worstFrame = measure(kFrames, worstFrame);
+    shift = 0;
     for (int i = 0; i < kWarmUp; i++) frame(true);
     figures.screenOrder = measure(kFrames, [&] { frame(true); });
     figures.holeOrder = measure(kFrames, [&] { frame(false); });
@@ -241,6 +252,10 @@ int main() {
     printf("  SDL_Renderer/GL, batched, presented:    %8.3f ms   %8.3f ms\n", sdl.presented.wallMs,
            sdl.presented.cpuMs);
     ratio("  ratio engine / SDL:", ours.changedFrame, sdl.presented, "(target at most 0.4)");
+    printf("worst frame: every peg changed, drawn hole by hole, through the flip\n");
+    printf("  engine:                                 %8.3f ms   %8.3f ms\n", ours.worstFrame.wallMs,
+           ours.worstFrame.cpuMs);
+    ratio("  ratio engine / SDL drawn whole:", ours.worstFrame, sdl.drawn, "(target at most 1)");
     printf("every pixel drawn again, no flip\n");
     printf("  engine, as the screen draws:            %8.3f ms   %8.3f ms\n", ours.screenOrder.wallMs,
            ours.screenOrder.cpuMs);

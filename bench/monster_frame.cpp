@@ -20,6 +20,7 @@
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
 #include "MonsterPieces.h"
+#include "Scenes.h"
 #include "GameGlobals.h"
 #include "WonkyMonster.h"
 
@@ -73,15 +74,11 @@ int main() {
     loadMonster(currentAlien);
 
     // 60 placed parts spread over the stage, and one more carried.
-    std::vector<int> active;
-    for (int i = 1; i < kPartRecords; i++)
-        if (allParts[i].id > 0) active.push_back(i);
+    std::vector<int> active = placeMonsterParts(60);
     if (active.empty()) {
         fprintf(stderr, "the catalogue of monster 1 has no parts\n");
         return 1;
     }
-    for (int e = 1; e <= 60; e++)
-        allMonsters[currentAlien][e] = {active[e % active.size()], 260 + (e * 37) % 300, (e * 53) % 400};
 
     // The pointer over the stage, button held: the carried part follows it.
     for (int i = 0; i < 20; i++) KWindow::processEvents();

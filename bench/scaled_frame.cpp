@@ -23,6 +23,7 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "PegBoards.h"
+#include "Scenes.h"
 #include "TestSupport.h"
 #include "Twinkla.h"
 
@@ -111,8 +112,7 @@ int main(int, char **argv) {
 
     TwinklaVisit visit;
     enterTwinkla(visit);
-    for (int r = 0; r < kBoardRows; r++)
-        for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c + r) % kPegColours;
+    fillGlowBoard();
     std::system("xdotool mousemove 960 540 >/dev/null 2>&1");
 
     const double load = testsupport::loadAverage();

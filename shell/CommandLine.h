@@ -9,6 +9,9 @@ struct CommandLine {
     bool help = false;     // --help: print the usage and stop
     bool version = false;  // --version: print the version and stop
     bool printSettings = false;  // --print-settings: print the settings in force and stop
+    // --window-size=auto|1|2|3|4 for this run: 0 automatic, 1 to 4 the window's scale;
+    // -1 when not given (the welcome window's choice holds).
+    int windowSize = -1;
     // Set when an argument was not understood; points into argv.
     const char *unknown = nullptr;
 };

@@ -45,6 +45,7 @@ void runActivity(void (*activity)(), const char *music) {
     freeMenu();
     playMusic(music);
     activity();
+    KMiscTools::giveMemoryBack();
     initMenu();
     playMusic(kIntroMusic);
 }
@@ -64,6 +65,7 @@ void dispatch(int choice) {
         snd_click->playSample();
         freeMenu();
         doOptions();
+        KMiscTools::giveMemoryBack();
         initMenu();
         break;
     default:

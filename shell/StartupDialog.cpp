@@ -8,6 +8,7 @@
 #include "KDialog.h"
 #include "KLanguage.h"
 #include "KMiscTools.h"
+#include "KWindow.h"
 #include "Preferences.h"
 #include "ReplaceFile.h"
 #include "Settings.h"
@@ -33,6 +34,8 @@ void recordControls(KDialog &dialog) {
     dlgPreferences.dlgOption = KDialog::controlValue(dialog.getControl(kControlPointerSpeed));
     dlgPreferences.dlgFullScreen = KDialog::controlValue(dialog.getControl(kControlFullScreen)) != 0 ? 1 : 0;
     dlgPreferences.dlgGamePad = KDialog::controlValue(dialog.getControl(kControlGamePad)) != 0 ? 1 : 0;
+    const int32_t size = KDialog::controlValue(dialog.getControl(kControlWindowSize));
+    dlgPreferences.dlgWindowSize = uint8_t(size >= 0 && size <= KWindow::kLargestWindowScale ? size : 0);
 }
 
 void openHelp() {
@@ -88,6 +91,13 @@ void showRecord(KDialog &dialog) {
     KDialog::setControlValue(dialog.getControl(kControlFullScreen), preferences.fullScreen == 1 ? 1 : 0);
     KDialog::setControlValue(dialog.getControl(kControlGamePad), dlgPreferences.dlgGamePad);
     KDialog::setControlValue(dialog.getControl(kControlPointerSpeed), dlgPreferences.dlgOption);
+    // Automatic, then only the sizes that fit on the screen.
+    int width = 0, height = 0;
+    dialog.workArea(&width, &height);
+    const int largest = KWindow::largestWindowScale(width, height);
+    HostControl *size = dialog.getControl(kControlWindowSize);
+    KDialog::keepChoices(size, largest + 1);
+    KDialog::setControlValue(size, dlgPreferences.dlgWindowSize <= largest ? dlgPreferences.dlgWindowSize : 0);
     showLocks(dialog);
 }
 
@@ -102,14 +112,16 @@ void applyToGame() {
 void encodeDialogPreferences(const DialogPreferences &record, uint8_t bytes[kDialogPreferencesSize]) {
     bytes[0] = record.dlgFullScreen;
     bytes[1] = record.dlgGamePad;
-    memcpy(bytes + 2, record.padding, sizeof record.padding);
+    bytes[2] = record.dlgWindowSize;
+    bytes[3] = record.padding;
     putBigEndian(bytes + 4, record.dlgOption);
 }
 
 void decodeDialogPreferences(const uint8_t bytes[kDialogPreferencesSize], DialogPreferences &record) {
     record.dlgFullScreen = bytes[0];
     record.dlgGamePad = bytes[1];
-    memcpy(record.padding, bytes + 2, sizeof record.padding);
+    record.dlgWindowSize = bytes[2];
+    record.padding = bytes[3];
     record.dlgOption = getBigEndian(bytes + 4);
 }
 

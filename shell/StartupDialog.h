@@ -1,5 +1,5 @@
 // The welcome window shown before the game: Help, Play and Quit, the full-screen box, the
-// gamepad box and the gamepad pointer speed. Its answers are kept from run to run in
+// window size, the gamepad box and the gamepad pointer speed. Its answers are kept from run to run in
 // zimzamdlg.prf, an 8-byte record directly in the user's home folder.
 #pragma once
 
@@ -11,14 +11,17 @@
 struct DialogPreferences {
     uint8_t dlgFullScreen;  // 1: the full-screen box was ticked
     uint8_t dlgGamePad;     // 1: the gamepad moves the pointer
-    uint8_t padding[2];     // written back as held
+    // The window's size: 0 automatic, else the scale of the game's picture, 1 to 4. Older
+    // records hold 0 here, so they read as automatic.
+    uint8_t dlgWindowSize;
+    uint8_t padding;        // written back as held
     int32_t dlgOption;      // gamepad pointer speed, 1 (slowest) to 5 as the dialog offers it;
                             // a record from elsewhere may hold anything, so readers keep it in range
 };
 static_assert(sizeof(DialogPreferences) == 8, "the dialog record is 8 bytes");
 
 constexpr size_t kDialogPreferencesSize = sizeof(DialogPreferences);
-constexpr DialogPreferences kInitialDialogPreferences = {0, 0, {0, 0}, 1};
+constexpr DialogPreferences kInitialDialogPreferences = {0, 0, 0, 0, 1};
 
 extern DialogPreferences dlgPreferences;
 
@@ -28,6 +31,7 @@ constexpr int kControlFullScreen = 555;
 constexpr int kControlGamePad = 556;
 // A line shown only when the computer's administrator fixed some of the choices.
 constexpr int kControlLockedNote = 557;
+constexpr int kControlWindowSize = 558;
 
 // Runs the welcome window until Play (true), Quit or the close box (false). Play also sets
 // the game preference's full screen from the box, so loadPrefs() must have run first. When

@@ -14,6 +14,7 @@
 #include "Settings.h"
 #include "SettingsApplied.h"
 #include "Splash.h"
+#include "WindowSizeChoice.h"
 #include "StartupDialog.h"
 
 int main(int argc, char **argv) {
@@ -62,6 +63,7 @@ int main(int argc, char **argv) {
     }
     applyGamepadChoice(dlgPreferences, settings[kSettingGamepad].source == kFromCommandLine);
     KWindow::allowQuit(settingFlag(kSettingAllowQuit));
+    applyWindowSizeChoice(dlgPreferences, commandLine.windowSize);
 
     openGameWindow();
     // Over the game's window, so a parent sees it before the child starts.

@@ -205,6 +205,25 @@ bool hostControlShown(HostControl *control) {
     return gtk_widget_get_visible(GTK_WIDGET(reinterpret_cast<GObject *>(control)));
 }
 
+void hostKeepChoices(HostControl *control, int count) {
+    GObject *object = reinterpret_cast<GObject *>(control);
+    if (!GTK_IS_COMBO_BOX_TEXT(object)) return;
+    GtkTreeModel *rows = gtk_combo_box_get_model(GTK_COMBO_BOX(object));
+    for (int n = gtk_tree_model_iter_n_children(rows, nullptr); n > count && n > 0; n--)
+        gtk_combo_box_text_remove(GTK_COMBO_BOX_TEXT(object), n - 1);
+}
+
+void hostDialogWorkArea(HostDialog *dialog, int *width, int *height) {
+    GdkDisplay *display = gtk_widget_get_display(GTK_WIDGET(dialog->window));
+    // Not shown yet, the dialog has no monitor of its own; it opens on the primary one.
+    GdkMonitor *monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    GdkRectangle area = {0, 0, 0, 0};
+    if (monitor) gdk_monitor_get_workarea(monitor, &area);
+    *width = area.width;
+    *height = area.height;
+}
+
 void hostSetDialogHook(std::function<void(HostDialog *)> hook) {
     dialogHook = std::move(hook);
 }

@@ -42,6 +42,10 @@ void hostLockControl(HostControl *control);
 bool hostControlLocked(HostControl *control);
 void hostShowControl(HostControl *control, bool shown);
 bool hostControlShown(HostControl *control);
+// Keeps only the first count rows of a list control.
+void hostKeepChoices(HostControl *control, int count);
+// The part of the monitor the dialog opens on that windows may use, in pixels.
+void hostDialogWorkArea(HostDialog *dialog, int *width, int *height);
 
 // For tests: while set, the hook runs once the window shows, inside hostRunDialog, in the
 // person's place. It may set controls, press buttons and close the window with the calls below.

@@ -126,6 +126,7 @@ bool hostSetFullScreen(HostGLContext *context, int width, int height, int refres
     }
     context->picture.active = true;
     context->picture.onDisplay = hostFitPicture(context);
+    context->picture.barsShownAt = -1;
     hostBindPicture(context);
     shownContext = context;
     lastMode = {width, height, modes.empty() ? 0 : modes.front().refreshRate};
@@ -146,30 +147,8 @@ void hostReleaseFullScreen(HostGLContext *context) {
     hideSurface(context->home->sdl);
 }
 
-bool hostFullScreenPointer(int screenX, int screenY, int *x, int *y) {
-    if (!shownContext) return false;
-    const HostPicture &p = shownContext->picture;
-    if (p.onDisplay.w <= 0 || p.onDisplay.h <= 0) return false;
-    int sx = 0, sy = 0;
-    SDL_GetWindowPosition(shownContext->home->sdl, &sx, &sy);
-    // Through the display pixel's centre, as the scaled picture is sampled: the game pixel
-    // drawn there is the one that answers, whatever the scale.
-    double fx = (screenX - sx - p.onDisplay.x + 0.5) * p.width / p.onDisplay.w;
-    double fy = (screenY - sy - p.onDisplay.y + 0.5) * p.height / p.onDisplay.h;
-    *x = static_cast<int>(std::floor(fx));
-    *y = static_cast<int>(std::floor(fy));
-    return true;
-}
-
-bool hostFullScreenScreenPoint(int x, int y, int *screenX, int *screenY) {
-    if (!shownContext) return false;
-    const HostPicture &p = shownContext->picture;
-    if (p.width <= 0 || p.height <= 0) return false;
-    int sx = 0, sy = 0;
-    SDL_GetWindowPosition(shownContext->home->sdl, &sx, &sy);
-    *screenX = sx + p.onDisplay.x + static_cast<int>(std::floor((x + 0.5) * p.onDisplay.w / p.width));
-    *screenY = sy + p.onDisplay.y + static_cast<int>(std::floor((y + 0.5) * p.onDisplay.h / p.height));
-    return true;
+HostGLContext *hostShownFullScreen() {
+    return shownContext;
 }
 
 void hostSetDisplayModesForTest(const HostDisplayMode *modes, int count) {

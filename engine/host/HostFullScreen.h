@@ -28,13 +28,5 @@ bool hostSetFullScreen(HostGLContext *context, int width, int height, int refres
 // or a rate the display did not name). False before any.
 bool hostLastFullScreenMode(HostDisplayMode *mode);
 
-// Maps a screen position to the pixels of the full-screen picture; false when no
-// full-screen picture is shown.
-bool hostFullScreenPointer(int screenX, int screenY, int *x, int *y);
-// The other way round: the screen position of the display pixel that shows the centre of
-// picture pixel (x, y), which hostFullScreenPointer maps back to (x, y). False when no
-// full-screen picture is shown.
-bool hostFullScreenScreenPoint(int x, int y, int *screenX, int *screenY);
-
 // Replaces the display's list of modes, for tests of the mode search (count < 0: the real list).
 void hostSetDisplayModesForTest(const HostDisplayMode *modes, int count);

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "HostFullScreen.h"
+#include "HostGameArea.h"
 #include "HostKeyMap.h"
 #include "HostVideo.h"
 
@@ -31,20 +31,19 @@ void hostPointerPosition(HostWindow *window, int *x, int *y) {
     readNews();
     int gx = 0, gy = 0;
     screenPointer(&gx, &gy);
-    if (hostFullScreenPointer(gx, gy, x, y)) return;
-    int ox = 0, oy = 0;
-    if (window) hostWindowOrigin(window, &ox, &oy);
-    *x = gx - ox;
-    *y = gy - oy;
+    HostGameArea area;
+    if (hostGameArea(window, &area)) {
+        hostScreenToGame(area, gx, gy, x, y);
+    } else {
+        *x = gx;
+        *y = gy;
+    }
 }
 
 void hostWarpPointer(HostWindow *window, int x, int y) {
-    int sx = 0, sy = 0;
-    if (!hostFullScreenScreenPoint(x, y, &sx, &sy)) {
-        if (window) hostWindowOrigin(window, &sx, &sy);
-        sx += x;
-        sy += y;
-    }
+    int sx = x, sy = y;
+    HostGameArea area;
+    if (hostGameArea(window, &area)) hostGameToScreen(area, x, y, &sx, &sy);
     SDL_WarpMouseGlobal(sx, sy);
 }
 

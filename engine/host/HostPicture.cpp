@@ -50,14 +50,24 @@ const FramebufferCalls *framebufferCalls() {
     return complete ? &calls : nullptr;
 }
 
+// A window shows the picture scaled by a whole number, every picture pixel a square of the
+// same colour: no blending is wanted, and none is cheaper. Full screen is scaled smoothly.
+bool sharp(const HostWindow *window) {
+    return !window->fullScreenSurface;
+}
+
 // The part of the drawable (bottom-left origin) that shows a changed rectangle of the
-// picture. Scaled up, each drawable pixel blends the two nearest picture pixels, so a
-// picture pixel reaches a little beyond its own square: one pixel of margin covers that.
-SDL_Rect partOnDisplay(const HostPicture &p, const SDL_Rect &to, int drawableHeight, const HostRect &changed) {
+// picture. Scaled up smoothly, each drawable pixel blends the two nearest picture pixels,
+// so a picture pixel reaches a little beyond its own square: one pixel of margin covers that.
+SDL_Rect partOnDisplay(const HostPicture &p, const SDL_Rect &to, int drawableHeight, const HostRect &changed,
+                       bool sharp) {
     const int bottom = drawableHeight - (to.y + to.h);
     const double sx = double(to.w) / p.width, sy = double(to.h) / p.height;
-    const int left = int(std::floor((changed.x - 1) * sx)), right = int(std::ceil((changed.x + changed.width + 1) * sx));
-    const int low = int(std::floor((changed.y - 1) * sy)), high = int(std::ceil((changed.y + changed.height + 1) * sy));
+    const int margin = sharp ? 0 : 1;
+    const int left = int(std::floor((changed.x - margin) * sx));
+    const int right = int(std::ceil((changed.x + changed.width + margin) * sx));
+    const int low = int(std::floor((changed.y - margin) * sy));
+    const int high = int(std::ceil((changed.y + changed.height + margin) * sy));
     const int x0 = std::max(left, 0), x1 = std::min(right, to.w);
     const int y0 = std::max(low, 0), y1 = std::min(high, to.h);
     return {to.x + x0, bottom + y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
@@ -104,10 +114,51 @@ SDL_Rect hostFitPicture(HostGLContext *context) {
     return {(dw - w) / 2, (dh - h) / 2, w, h};
 }
 
+bool hostShowScaled(HostGLContext *context, int width, int height) {
+    HostWindow *window = context->drawable;
+    if (!window) return false;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window->sdl, &w, &h);
+    if (w == width && h == height) return true;
+    if (!hostMakePicture(context, width, height)) return false;
+    window->gameWidth = width;
+    window->gameHeight = height;
+    context->picture.active = true;
+    context->picture.onDisplay = hostFitPicture(context);
+    context->picture.barsShownAt = -1;
+    hostBindPicture(context);
+    return true;
+}
+
+namespace {
+
+// Clears the parts of the drawable around the picture, if any.
+void clearBars(int dw, int dh, const SDL_Rect &to) {
+    const int bottom = dh - (to.y + to.h);
+    const SDL_Rect bars[4] = {{0, 0, to.x, dh},
+                              {to.x + to.w, 0, dw - to.x - to.w, dh},
+                              {to.x, 0, to.w, bottom},
+                              {to.x, bottom + to.h, to.w, dh - bottom - to.h}};
+    GLfloat clearColour[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const SDL_Rect &bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        glScissor(bar.x, bar.y, bar.w, bar.h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+}
+
+}  // namespace
+
 void hostPresentPicture(HostGLContext *context, const HostRect *parts, int partCount) {
     const FramebufferCalls *gl = framebufferCalls();
     HostPicture &p = context->picture;
-    SDL_Window *drawable = context->drawable->sdl;
+    HostWindow *window = context->drawable;
+    SDL_Window *drawable = window->sdl;
     SDL_Rect to = hostFitPicture(context);
     p.onDisplay = to;
     int dw = 0, dh = 0;
@@ -120,32 +171,41 @@ void hostPresentPicture(HostGLContext *context, const HostRect *parts, int partC
     gl->bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     // OpenGL counts rows from the bottom; the rectangle's y is from the top.
     const int bottom = dh - (to.y + to.h);
+    const GLenum filter = sharp(window) ? GL_NEAREST : GL_LINEAR;
     auto copyPicture = [&] {
         gl->blitFramebuffer(0, 0, p.width, p.height, to.x, bottom, to.x + to.w, bottom + to.h, GL_COLOR_BUFFER_BIT,
-                            GL_LINEAR);
+                            filter);
     };
-    bool shown = parts != nullptr;
+    const bool inParts = hostCanShowParts(window);
+    bool shown = parts != nullptr && inParts;
     if (shown) {
         // The whole picture is copied as always, but only inside each part: every pixel
         // there is sampled exactly as a whole copy samples it.
         glEnable(GL_SCISSOR_TEST);
         for (int i = 0; i < partCount && shown; i++) {
-            const SDL_Rect part = partOnDisplay(p, to, dh, parts[i]);
+            const SDL_Rect part = partOnDisplay(p, to, dh, parts[i], sharp(window));
             if (part.w <= 0 || part.h <= 0) continue;
             glScissor(part.x, part.y, part.w, part.h);
             copyPicture();
             shown = hostShowPart(drawable, part);
         }
+        glDisable(GL_SCISSOR_TEST);
     }
     if (!shown) {
-        glDisable(GL_SCISSOR_TEST);
-        GLfloat clearColour[4];
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        // The back buffer is never swapped where parts can be shown, so the bars around the
+        // picture stay drawn and on screen until the surface is uncovered: only the picture
+        // is scaled and sent again.
+        const bool barsDue = !inParts || p.barsShownAt != hostExposureCount();
+        if (barsDue) clearBars(dw, dh, to);
         copyPicture();
-        SDL_GL_SwapWindow(drawable);
+        if (!inParts) {
+            SDL_GL_SwapWindow(drawable);
+        } else if (barsDue) {
+            hostShowPart(drawable, {0, 0, dw, dh});
+            p.barsShownAt = hostExposureCount();
+        } else {
+            hostShowPart(drawable, {to.x, bottom, to.w, to.h});
+        }
     }
     glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
     if (scissor)

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <malloc.h>
-
+#include "HostMemory.h"
 #include "HostVideoInternal.h"
 
 #include <SDL_syswm.h>
@@ -25,17 +24,8 @@ HostGLContext *hostCurrentContext() {
     return currentContext;
 }
 
-// Every screen loads its pictures and textures, a megabyte or so each, and frees them when
-// it closes. Left to itself the allocator soon keeps such blocks in its heap, where the
-// memory of a closed screen stays with the game and its size drifts from visit to visit.
-// A fixed threshold gives every block of 128 KiB or more its own mapping, which goes back
-// to the system the moment it is freed.
-static void giveLargeBlocksBackAtOnce() {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-}
-
 bool hostVideoOpen(char *error, size_t errorSize) {
-    giveLargeBlocksBackAtOnce();
+    hostSetMemoryPolicy();
     // The close box arrives as the window's own close event; SDL must not add a quit of the
     // whole program to it, which the game could not tell from a logout.
     SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
@@ -63,6 +53,15 @@ bool hostVideoOpen(char *error, size_t errorSize) {
 void hostScreenSize(int *width, int *height) {
     SDL_Rect bounds = {0, 0, 0, 0};
     SDL_GetDisplayBounds(0, &bounds);
+    *width = bounds.w;
+    *height = bounds.h;
+}
+
+void hostUsableArea(int *left, int *top, int *width, int *height) {
+    SDL_Rect bounds = {0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) SDL_GetDisplayBounds(0, &bounds);
+    *left = bounds.x;
+    *top = bounds.y;
     *width = bounds.w;
     *height = bounds.h;
 }
@@ -164,10 +163,6 @@ bool hostWindowHighlighted(HostWindow *window) {
     return false;
 }
 
-void hostWindowOrigin(HostWindow *window, int *x, int *y) {
-    SDL_GetWindowPosition(window->sdl, x, y);
-}
-
 unsigned long hostX11WindowId(HostWindow *window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -243,9 +238,15 @@ void hostSetSwapInterval(HostGLContext *context, int interval) {
 }
 
 static bool windowExposed = false;
+static int exposures = 0;
 
 void hostNoteExposure() {
     windowExposed = true;
+    exposures++;
+}
+
+int hostExposureCount() {
+    return exposures;
 }
 
 bool hostTakeExposure() {

@@ -20,6 +20,9 @@ bool hostVideoOpen(char *error, size_t errorSize);
 
 // The main display's size and its desktop colour depth in bits per pixel.
 void hostScreenSize(int *width, int *height);
+// The part of the main display that windows may use (without the desktop's panels), in
+// screen pixels.
+void hostUsableArea(int *left, int *top, int *width, int *height);
 int hostDesktopDepth();
 
 // An OpenGL-capable window whose content area has the given screen rectangle and a fixed
@@ -36,8 +39,6 @@ void hostHideWindow(HostWindow *window);
 void hostRestoreWindow(HostWindow *window);
 // True while the program (this window or its full-screen picture) has the keyboard focus.
 bool hostWindowHighlighted(HostWindow *window);
-// Screen position of the top-left pixel of the window's content area.
-void hostWindowOrigin(HostWindow *window, int *x, int *y);
 // The window's X11 id, for keeping the desktop's dialogs above it; 0 when it is not an
 // X11 window.
 unsigned long hostX11WindowId(HostWindow *window);
@@ -45,6 +46,11 @@ unsigned long hostX11WindowId(HostWindow *window);
 // A context that draws into the window, sharing textures and other objects with
 // shareWith (may be null). Null when the window's pixel format allows no context.
 HostGLContext *hostCreateGLContext(HostWindow *window, HostGLContext *shareWith);
+// Makes the context, current and drawing into its window, draw a picture of width x height
+// that every swap shows scaled up by a whole number to fill the window, pixel for pixel.
+// Where the window is of that size already, the context draws into it directly. False
+// when no off-screen picture can be made.
+bool hostShowScaled(HostGLContext *context, int width, int height);
 void hostDestroyGLContext(HostGLContext *context);
 // Attaches the context to a window, or detaches it (null). Detaching a full-screen
 // context gives the display back its desktop mode.

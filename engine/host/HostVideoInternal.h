@@ -11,17 +11,22 @@ struct HostWindow {
     SDL_Window *sdl;
     bool fullScreenSurface;  // the surface that shows the game full screen
     int showsParts = -1;     // it can show parts of its back buffer: 1, 0, or -1 not asked yet
+    // The size of the game's picture its content shows, scaled up by a whole number; 0 when
+    // the picture is the content itself.
+    int gameWidth = 0, gameHeight = 0;
 };
 
-// Full screen draws into an off-screen picture of the game's size that each swap scales
-// onto the display with its aspect kept and black bars around it. It keeps its pixels from
-// frame to frame, so a frame may redraw and show only what changed.
+// Full screen, and a window larger than the game, draw into an off-screen picture of the
+// game's size that each swap scales onto the surface: full screen with its aspect kept and
+// black bars around it, a window by a whole number, pixel for pixel. It keeps its pixels
+// from frame to frame, so a frame may redraw and show only what changed.
 struct HostPicture {
     bool active = false;
     GLuint framebuffer = 0;
     GLuint colourBuffer = 0;
     int width = 0, height = 0;
     SDL_Rect onDisplay = {0, 0, 0, 0};  // where the last swap put it, in surface pixels
+    int barsShownAt = -1;               // the exposure count when its bars were last shown
 };
 
 struct HostGLContext {
@@ -56,3 +61,7 @@ bool hostShowPart(SDL_Window *window, const SDL_Rect &part);
 void hostNoteExposure();
 
 void hostReleaseFullScreen(HostGLContext *context);
+// The full-screen context while it is shown; null otherwise (HostFullScreen.cpp).
+HostGLContext *hostShownFullScreen();
+// How many times a window of the game was uncovered: bars shown before then may be gone.
+int hostExposureCount();

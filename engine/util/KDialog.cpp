@@ -42,3 +42,11 @@ void KDialog::lockControl(HostControl *control) {
 void KDialog::showControl(HostControl *control, bool shown) {
     if (control) hostShowControl(control, shown);
 }
+
+void KDialog::keepChoices(HostControl *control, int count) {
+    if (control) hostKeepChoices(control, count);
+}
+
+void KDialog::workArea(int *width, int *height) {
+    hostDialogWorkArea(dialog_, width, height);
+}

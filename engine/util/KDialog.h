@@ -34,6 +34,10 @@ public:
     // A locked control shows its value but cannot be changed. Null controls are left alone.
     static void lockControl(HostControl *control);
     static void showControl(HostControl *control, bool shown);
+    // Keeps only the first count rows of a list control.
+    static void keepChoices(HostControl *control, int count);
+    // The part of the monitor the dialog opens on that windows may use, in pixels.
+    void workArea(int *width, int *height);
 
 private:
     explicit KDialog(HostDialog *dialog) : dialog_(dialog) {}

@@ -6,6 +6,7 @@
 
 #include "HostClock.h"
 #include "HostLaunch.h"
+#include "HostMemory.h"
 #include "HostMessageBox.h"
 #include "HostPaths.h"
 #include "KWindow.h"
@@ -128,4 +129,8 @@ long KMiscTools::messageBox(const char *text, const char *title) {
 short KMiscTools::flipShort(short v) {
     uint16_t u = static_cast<uint16_t>(v);
     return static_cast<short>(static_cast<uint16_t>((u << 8) | (u >> 8)));
+}
+
+void KMiscTools::giveMemoryBack() {
+    hostGiveMemoryBack();
 }

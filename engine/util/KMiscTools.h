@@ -21,6 +21,9 @@ public:
     static long launchURL(const char *url, bool unused = false);
     static long messageBox(const char *text, const char *title);
     static short flipShort(short v);
+    // Gives the memory freed since the last call back to the system: for the moment a
+    // screen is left, never for every frame.
+    static void giveMemoryBack();
 
     static char currentAppPath[kPathSize];
     static char currentFilePath[kPathSize];

@@ -2,6 +2,8 @@
 #include "KWindow.h"
 
 #include <GL/gl.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include "HostClock.h"
 #include "HostEvents.h"
 #include "HostFullScreen.h"
+#include "HostGameArea.h"
 #include "HostGamma.h"
 #include "HostOneGame.h"
 #include "HostVideo.h"
@@ -43,6 +46,8 @@ uint32_t KWindow::_maxFrameTime = 15;
 uint32_t KWindow::_lastFlipTime = 0;
 KWindowZumCallback KWindow::_zumCallback = nullptr;
 KWindowUserCallback KWindow::_userCallback = nullptr;
+int KWindow::_windowSizeChoice = 0;
+int KWindow::_windowScale = 1;
 
 KWindow::KWindow() {
     // A game without a screen cannot do anything useful: say so plainly and stop.
@@ -90,8 +95,6 @@ KWindow::~KWindow() {
 
 bool KWindow::createGameWindow(short width, short height, short depth, bool windowed, const char *title) {
     if (title != _windowName) snprintf(_windowName, sizeof _windowName, "%s", title ? title : "");
-    int screenWidth = 0, screenHeight = 0;
-    hostScreenSize(&screenWidth, &screenHeight);
     _windowWidth = width;
     _windowHeight = height;
     _windowDepth = depth;
@@ -109,9 +112,18 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
         return SwitchToResolution(width, height, depth);
     }
 
-    int left = (screenWidth - width) / 2;
-    int top = (screenHeight - height) / 2;
-    _hwnd = hostCreateWindow(left, top, width, height, depth, _use3D);
+    // The window is centred on the part of the monitor that windows may use, at the scale
+    // asked for or the one that suits the monitor, and never larger than fits.
+    int areaLeft = 0, areaTop = 0, areaWidth = 0, areaHeight = 0;
+    hostUsableArea(&areaLeft, &areaTop, &areaWidth, &areaHeight);
+    const int largest = largestWindowScale(areaWidth, areaHeight);
+    const int scale = _windowSizeChoice >= 1 && _windowSizeChoice <= kLargestWindowScale
+                          ? std::min(_windowSizeChoice, largest)
+                          : automaticWindowScale(areaWidth, areaHeight);
+    const int shownWidth = width * scale, shownHeight = height * scale;
+    int left = areaLeft + (areaWidth - shownWidth) / 2;
+    int top = areaTop + (areaHeight - shownHeight) / 2;
+    _hwnd = hostCreateWindow(left, top, shownWidth, shownHeight, depth, _use3D);
     if (!_hwnd) return false;
     hostBringToFront(_hwnd);
     setTitle(_windowName);
@@ -122,6 +134,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
     hostSetDrawable(_openGLContextWindow, _hwnd);
     hostMakeCurrent(_openGLContextWindow);
     _activeGLContext = _openGLContextWindow;
+    _windowScale = hostShowScaled(_openGLContextWindow, width, height) ? scale : 1;
 
     KGraphic::setScreenSize(width, height, depth);
     detectCaps();
@@ -137,6 +150,20 @@ void KWindow::detectCaps() {
 
 bool KWindow::getRectangleTexCap() {
     return hasRectangleText;
+}
+
+int KWindow::getWindowScale() {
+    return _windowScale;
+}
+
+int KWindow::automaticWindowScale(int usableWidth, int usableHeight) {
+    const int width = _windowWidth > 0 ? _windowWidth : 640, height = _windowHeight > 0 ? _windowHeight : 480;
+    return hostAutomaticWindowScale(width, height, usableWidth, usableHeight);
+}
+
+int KWindow::largestWindowScale(int usableWidth, int usableHeight) {
+    const int width = _windowWidth > 0 ? _windowWidth : 640, height = _windowHeight > 0 ? _windowHeight : 480;
+    return hostLargestWindowScale(width, height, usableWidth, usableHeight);
 }
 
 // Shows the system pointer while it is outside the drawing area and hides it again as

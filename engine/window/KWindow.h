@@ -36,8 +36,18 @@ public:
     static void detectCaps();
     static bool getRectangleTexCap();
     // The game picture drawn so far (screenWidth x screenHeight, normally 640 x 480) as RGBA,
-    // four bytes a pixel, top row first, wherever the frame lives. False when it cannot be read.
+    // four bytes a pixel, top row first, wherever the frame lives: the game's own pixels at
+    // any window scale and in full screen, never the scaled-up window. False when it cannot
+    // be read.
     static bool readGamePicture(uint8_t *rgba);
+    // The window shows the game's picture scaled up by a whole number, pixel for pixel:
+    // the scale it was opened at (1 before and in full screen).
+    static int getWindowScale();
+    // The scale automatic sizing picks for a monitor whose usable area is that large, and
+    // the largest whose window fits in it at all (1 to kLargestWindowScale each).
+    static int automaticWindowScale(int usableWidth, int usableHeight);
+    static int largestWindowScale(int usableWidth, int usableHeight);
+    static constexpr int kLargestWindowScale = 4;
 
     // Full screen and display modes.
     static void toggleFullScreen(bool fullscreen);
@@ -70,4 +80,8 @@ public:
     static uint32_t _lastFlipTime;
     static KWindowZumCallback _zumCallback;
     static KWindowUserCallback _userCallback;
+    // The window size asked for: 0 picks the scale from the monitor, 1 to 4 is that scale.
+    // Set before createGameWindow.
+    static int _windowSizeChoice;
+    static int _windowScale;
 };

@@ -56,8 +56,18 @@ bool sameColour(Rgb a, Rgb b) {
     return std::abs(a.r - b.r) <= 24 && std::abs(a.g - b.g) <= 24 && std::abs(a.b - b.b) <= 24;
 }
 
+// The game on an X screen of a given size, past the welcome window.
+testsupport::GameOptions onScreen(int width, int height, std::vector<std::string> arguments = {}) {
+    testsupport::GameOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    options.arguments = std::move(arguments);
+    return options;
+}
+
 class GlowScreen : public ::testing::Test {
 protected:
+    explicit GlowScreen(const testsupport::GameOptions &options = testsupport::GameOptions()) : game(options) {}
     GameSession game;
 
     void SetUp() override {
@@ -270,4 +280,43 @@ TEST(GlowScreenNextRun, FindsTheSavedBoardsAndKeepsValuesItDoesNotUnderstand) {
     ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp"));
     std::vector<uint8_t> file = readBytes(game.homeFile("twinkla.dat"));
     EXPECT_EQ(file, saved.bytes()) << testsupport::firstDifference(file, saved.bytes());
+}
+
+// A 4K screen: the window opens three times as large (1920 x 1440), centred, and a line
+// painted across the board lands in the boards file exactly as at 640 x 480.
+class GlowScreenOnA4KScreen : public GlowScreen {
+protected:
+    GlowScreenOnA4KScreen() : GlowScreen(onScreen(3840, 2160)) {}
+};
+
+TEST_F(GlowScreenOnA4KScreen, WindowIsThreeTimesLargerAndPaintingLandsAsAt640x480) {
+    const testsupport::GameArea area = game.area();
+    EXPECT_EQ(area.windowWidth, 1920);
+    EXPECT_EQ(area.windowHeight, 1440);
+    EXPECT_EQ(area.left, (3840 - 1920) / 2);
+    EXPECT_EQ(area.top, (2160 - 1440) / 2);
+    EXPECT_EQ(area.scale, 3.0);
+
+    enterGlowScreen();
+    Boards want;
+    pickPen(6);
+    paintRow(12, 2, 29);
+    for (int c = 2; c <= 29; c++) want.at(0, c, 12) = 6;
+    plant(0, 0);
+    plant(31, 20);
+    want.at(0, 0, 0) = want.at(0, 31, 20) = 6;
+    game.saveScreenshot("glow-painted-at-3x");
+    leaveToMenu();
+    EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")), want.bytes());
+}
+
+TEST(GlowScreenWindowSize, CommandLineAsksFor640x480OnA4KScreen) {
+    GameSession game(onScreen(3840, 2160, {"--window-size=1"}));
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp"));
+    const testsupport::GameArea area = game.area();
+    EXPECT_EQ(area.windowWidth, 640);
+    EXPECT_EQ(area.windowHeight, 480);
+    EXPECT_EQ(area.left, (3840 - 640) / 2);
+    EXPECT_EQ(area.top, (2160 - 480) / 2);
 }

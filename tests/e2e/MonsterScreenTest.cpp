@@ -173,3 +173,23 @@ TEST(MonsterScreen, AWholeMonsterBuiltPartByPart) {
     ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
     expectPlaced(expected);
 }
+
+// In a window three times as large, on a 4K screen, parts dragged in screen pixels land
+// where the same drag lands at 640 x 480.
+TEST(MonsterScreen, InALargerWindowPartsLandAsAt640x480) {
+    testsupport::GameOptions options;
+    options.screenWidth = 3840;
+    options.screenHeight = 2160;
+    GameSession game(options);
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
+    ASSERT_EQ(game.area().scale, 3.0);
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 2u);
+    Expected first = placeFromPanel(game, 1, parts, active[0], {271, 96});
+    Expected second = placeFromPanel(game, 1, parts, active[1], {472, 236});
+    movePlaced(game, parts, second, -37, 51);
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
+    expectPlaced({first, second});
+}

@@ -30,6 +30,7 @@
 #include "GameObjects.h"
 #include "GraphicsDriver.h"
 #include "HostFullScreen.h"
+#include "HostGameArea.h"
 #include "HoleUnderPointer.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -231,21 +232,95 @@ protected:
         }
     }
 
+    // Opens the game's window again at a scale (or the largest the screen has room for).
+    void reopenWindowAtScale(int scale) {
+        deleteAndClear(surf_mouse);
+        deleteAndClear(gameWindow);
+        KWindow::_windowSizeChoice = scale;
+        gameWindow = new KWindow();
+        const bool opened = KWindow::createGameWindow(640, 480, 16, true, "Zimzam");
+        KWindow::_windowSizeChoice = 0;
+        ASSERT_TRUE(opened);
+        KWindow::hasRectangleText = GetParam();
+        KWindow::_maxFrameTime = 0;
+        for (int i = 0; i < 20; i++) KWindow::processEvents();
+        surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
+    }
+
+    // Puts the pointer on a game pixel, wherever the game's picture is shown.
+    void moveToScaled(int x, int y) {
+        HostGameArea area;
+        ASSERT_TRUE(hostGameArea(KWindow::_hwnd, &area));
+        int sx = 0, sy = 0;
+        hostGameToScreen(area, x, y, &sx, &sy);
+        XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, sx, sy);
+        XSync(display_, False);
+        for (int i = 0; i < 5; i++) KWindow::processEvents();
+        ASSERT_EQ(KInput::getMouseX(), x);
+        ASSERT_EQ(KInput::getMouseY(), y);
+    }
+
+    // Every hole of the board holding a peg, colours changing from hole to hole, the pointer
+    // over a hole (the half-transparent preview), the panels glided in.
+    void showBusiestGlowFrame(TwinklaVisit &visit) {
+        // The filled board becomes the one step there is: undo shows ready, redo faded.
+        forgetBoardHistories();
+        for (int r = 0; r < kBoardRows; r++)
+            for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c * 3 + r) % kPegColours;
+        moveToScaled(holeScreenX(15) + 8, holeScreenY(10) + 8);
+        for (int i = 0; i < 80; i++) ASSERT_TRUE(twinklaFrame(visit));
+    }
+
+    ScreenImage gameAreaOnScreen() {
+        HostGameArea area;
+        if (!hostGameArea(KWindow::_hwnd, &area)) return {};
+        return screen(area.left, area.top, area.width, area.height);
+    }
+
+    // The game's own picture, as it drew it.
+    static ScreenImage gamePicture() {
+        std::vector<uint8_t> rgba(640 * 480 * 4);
+            EXPECT_TRUE(KWindow::readGamePicture(rgba.data()));
+        ScreenImage image;
+        image.width = 640;
+        image.height = 480;
+        for (size_t i = 0; i < rgba.size(); i += 4) image.rgb.insert(image.rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+        return image;
+    }
+
+    // Every pixel made a square of scale x scale pixels.
+    static ScreenImage larger(const ScreenImage &image, int scale) {
+        ScreenImage out;
+        out.width = image.width * scale;
+        out.height = image.height * scale;
+        out.rgb.resize(size_t(out.width) * out.height * 3);
+        for (int y = 0; y < out.height; y++)
+            for (int x = 0; x < out.width; x++)
+                for (int c = 0; c < 3; c++)
+                    out.rgb[(size_t(y) * out.width + x) * 3 + c] =
+                        image.rgb[(size_t(y / scale) * image.width + x / scale) * 3 + c];
+        return out;
+    }
+
+    // One step per channel, as between recordings.
+    static void expectClose(const ScreenImage &shown, const ScreenImage &want) {
+        ASSERT_EQ(shown.width, want.width);
+        ASSERT_EQ(shown.height, want.height);
+        size_t different = 0;
+        for (size_t i = 0; i < want.rgb.size(); i++)
+            if (std::abs(int(shown.rgb[i]) - int(want.rgb[i])) > 1) different++;
+        EXPECT_EQ(different, 0u);
+    }
+
     Display *display_ = nullptr;
 };
 
-// Every hole of the board holding a peg, colours changing from hole to hole, the pointer
-// over a hole (the half-transparent preview), the panels glided in.
+// The busiest glow frame, and the Clear button grown under the pointer.
 TEST_P(GoldenFrames, BusiestGlowFrame) {
     testsupport::ScopedHome home;
     TwinklaVisit visit;
     enterTwinkla(visit);
-    // The filled board becomes the one step there is: undo shows ready, redo faded.
-    forgetBoardHistories();
-    for (int r = 0; r < kBoardRows; r++)
-        for (int c = 0; c < kBoardColumns; c++) allGrids[0][r][c] = (c * 3 + r) % kPegColours;
-    moveTo(holeScreenX(15) + 8, holeScreenY(10) + 8);
-    for (int i = 0; i < 80; i++) ASSERT_TRUE(twinklaFrame(visit));
+    ASSERT_NO_FATAL_FAILURE(showBusiestGlowFrame(visit));
     check("glow", windowOnScreen());
     // The pointer over the Clear button: the grown button with its shadow.
     moveTo(30, 450);
@@ -310,6 +385,37 @@ TEST_P(GoldenFrames, UncoveredWindowIsPaintedAgain) {
     for (int i = 0; i < 5; i++) ASSERT_TRUE(twinklaFrame(visit));
     EXPECT_TRUE(windowOnScreen() == before);
     leaveTwinkla(visit);
+}
+
+// The game's frame in a window at a larger scale, as the X server shows it, against the
+// same frame at its own size made larger pixel for pixel: the recorded busiest glow frame,
+// then frames drawn and shown only where they changed, which must match the picture the
+// game drew exactly. Scales the X screen has no room for are skipped (a run on a 3840 x
+// 2160 server has room for all).
+TEST_P(GoldenFrames, LargerWindowsShowTheFramePixelForPixel) {
+    testsupport::ScopedHome home;
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        reopenWindowAtScale(scale);
+        if (KWindow::getWindowScale() != scale) continue;
+        TwinklaVisit visit;
+        enterTwinkla(visit);
+        ASSERT_NO_FATAL_FAILURE(showBusiestGlowFrame(visit));
+        ScreenImage golden;
+        ASSERT_TRUE((GetParam() && readGolden(goldenPath("glow-rectangle"), golden)) ||
+                    readGolden(goldenPath("glow"), golden));
+        expectClose(gameAreaOnScreen(), larger(golden, scale));
+
+        for (int i = 0; i < 30; i++) {
+            moveToScaled(100 + 13 * i, 60 + 11 * i);
+            allGrids[0][i % kBoardRows][(i * 7) % kBoardColumns] = (i * 3) % kPegColours;
+            ASSERT_TRUE(twinklaFrame(visit));
+            if (i % 10 == 9) {
+                EXPECT_TRUE(gameAreaOnScreen() == larger(gamePicture(), scale)) << "frame " << i;
+            }
+        }
+        leaveTwinkla(visit);
+    }
 }
 
 class MonsterFrames : public GoldenFrames {

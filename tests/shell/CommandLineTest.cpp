@@ -50,3 +50,32 @@ TEST(CommandLine, Options) {
             EXPECT_EQ(line.unknown, nullptr) << what;
     }
 }
+
+TEST(CommandLine, WindowSize) {
+    struct Case {
+        std::vector<std::string> args;
+        int windowSize;
+        const char *unknown;
+    } cases[] = {
+        {{}, -1, nullptr},
+        {{"--window-size=auto"}, 0, nullptr},
+        {{"--window-size=1"}, 1, nullptr},
+        {{"--play", "--window-size=4"}, 4, nullptr},
+        {{"--window-size=0"}, -1, "--window-size=0"},
+        {{"--window-size=5"}, -1, "--window-size=5"},
+        {{"--window-size=22"}, -1, "--window-size=22"},
+        {{"--window-size="}, -1, "--window-size="},
+        {{"--window-size"}, -1, "--window-size"},
+        {{"--window-size=Auto"}, -1, "--window-size=Auto"},
+    };
+    for (const Case &c : cases) {
+        Arguments arguments(c.args);
+        CommandLine line = arguments.parse();
+        std::string what = c.args.empty() ? "(nothing)" : c.args.back();
+        EXPECT_EQ(line.windowSize, c.windowSize) << what;
+        if (c.unknown)
+            EXPECT_STREQ(line.unknown, c.unknown) << what;
+        else
+            EXPECT_EQ(line.unknown, nullptr) << what;
+    }
+}

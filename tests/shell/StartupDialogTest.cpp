@@ -69,6 +69,7 @@ TEST(DialogRecordBytes, FieldsSitWhereTheFileHasThemAndTheOptionIsBigEndian) {
     decodeDialogPreferences(file.data(), record);
     EXPECT_EQ(record.dlgFullScreen, 1);
     EXPECT_EQ(record.dlgGamePad, 0);
+    EXPECT_EQ(record.dlgWindowSize, 0xAB);
     EXPECT_EQ(record.dlgOption, int32_t(0x80000102u));
     EXPECT_EQ(recordBytes(record), file);
     EXPECT_EQ(recordBytes(kInitialDialogPreferences), kInitialRecord);
@@ -98,7 +99,7 @@ TEST_F(DialogRecord, ReadTakesOnlyAWholeRecord) {
 }
 
 TEST_F(DialogRecord, WriteReplacesTheFileAndAFailedWriteIsQuiet) {
-    dlgPreferences = {1, 0, {0xAB, 0xCD}, 3};
+    dlgPreferences = {1, 0, 0xAB, 0xCD, 3};
     writeBytes(file(), kInitialRecord);
     writeDlgPreferences();
     EXPECT_EQ(readBytes(file()), Bytes({1, 0, 0xAB, 0xCD, 0, 0, 0, 3}));
@@ -220,8 +221,8 @@ TEST_F(WelcomeWindow, AnswersAndRecordsForEachWayOut) {
         {"close box keeps what was read", {1, 0, 0xAB, 0xCD, 0, 0, 0, 4}, 0, 0, 0, 4, 1, 1, 2, CloseBox, false,
          {1, 0, 0xAB, 0xCD, 0, 0, 0, 4}, 0},
         {"close box on a first run writes the initial record", {}, 1, 1, 0, 1, 0, 1, 5, CloseBox, false, kInitialRecord, 1},
-        {"padding survives play", {0, 1, 0x12, 0x34, 0, 0, 0, 1}, 1, 1, 1, 1, kUnchanged, kUnchanged, kUnchanged, Play,
-         true, {1, 1, 0x12, 0x34, 0, 0, 0, 1}, 1},
+        {"padding survives play", {0, 1, 0, 0x34, 0, 0, 0, 1}, 1, 1, 1, 1, kUnchanged, kUnchanged, kUnchanged, Play,
+         true, {1, 1, 0, 0x34, 0, 0, 0, 1}, 1},
         {"a speed beyond the range shows as the fastest", {0, 1, 0, 0, 0, 0, 0, 99}, 0, 0, 1, 5, kUnchanged, kUnchanged,
          kUnchanged, Play, true, {0, 1, 0, 0, 0, 0, 0, 5}, 0},
     };
@@ -256,6 +257,42 @@ TEST_F(WelcomeWindow, AnswersAndRecordsForEachWayOut) {
         EXPECT_EQ(shown[2], c.shownSpeed);
         EXPECT_EQ(readBytes(file()), c.recordAfter);
         EXPECT_EQ(preferences.fullScreen, c.gameFullScreenAfter);
+    }
+}
+
+// The window size offers Automatic and the sizes the screen has room for (the test's
+// 1024 x 768 screen: only 640 x 480); a record from before the choice existed reads as
+// Automatic, and a size the screen cannot show reads as Automatic too.
+TEST_F(WelcomeWindow, WindowSizeOffersWhatFitsAndIsKept) {
+    struct Case {
+        const char *what;
+        Bytes recordBefore;
+        int shown;
+        int set;  // kUnchanged: nothing
+        uint8_t recorded;
+    } cases[] = {
+        {"an older record", {0, 1, 0, 0, 0, 0, 0, 2}, 0, kUnchanged, 0},
+        {"640 x 480 kept", {0, 0, 1, 0, 0, 0, 0, 1}, 1, kUnchanged, 1},
+        {"640 x 480 chosen", {0, 0, 0, 0, 0, 0, 0, 1}, 0, 1, 1},
+        {"Automatic chosen", {0, 0, 1, 0, 0, 0, 0, 1}, 1, 0, 0},
+        {"a size too large for this screen", {0, 0, 3, 0, 0, 0, 0, 1}, 0, kUnchanged, 0},
+        {"a size not offered cannot be chosen", {0, 0, 0, 0, 0, 0, 0, 1}, 0, 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file(), c.recordBefore);
+        dlgPreferences = kInitialDialogPreferences;
+        int shown = -1;
+        hostSetDialogHook([&](HostDialog *dialog) {
+            HostControl *size = hostGetControl(dialog, kControlWindowSize);
+            ASSERT_NE(size, nullptr);
+            shown = hostControlValue(size);
+            if (c.set != kUnchanged) hostSetControlValue(size, c.set);
+            hostPressDialogButton(dialog, commandCode("ok  "));
+        });
+        EXPECT_TRUE(ShowWelcomeDialog());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(readBytes(file())[2], c.recorded);
     }
 }
 

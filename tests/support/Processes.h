@@ -13,7 +13,8 @@ std::vector<std::string> environmentWith(const std::vector<std::string> &overrid
 
 // Starts a program in its own process group with the given environment; stdout goes to
 // outFd and stderr to errFd when they are not -1; keepFd stays open in the program; it
-// starts in folder when one is named.
+// starts in folder when one is named. It is killed when the thread that started it ends,
+// so a test killed by a time-out takes its X server and game with it.
 pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env, int outFd = -1,
             int errFd = -1, int keepFd = -1, const std::string &folder = "");
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HostFullScreen.h"
+#include "HostGameArea.h"
 #include "HostJoystick.h"
 #include "KGamepad.h"
 #include "KInput.h"
@@ -389,7 +389,9 @@ TEST_F(GamepadPointer, FollowsInScaledFullScreen) {
         int x = KInput::getMouseX(), y = KInput::getMouseY();
         SDL_Point screen = screenPointer();
         int gx = 0, gy = 0;
-        ASSERT_TRUE(hostFullScreenPointer(screen.x, screen.y, &gx, &gy));
+        HostGameArea area;
+        ASSERT_TRUE(hostGameArea(nullptr, &area));
+        hostScreenToGame(area, screen.x, screen.y, &gx, &gy);
         EXPECT_EQ(gx, x);
         EXPECT_EQ(gy, y);
     }

@@ -1,0 +1,51 @@
+#include "HostGameArea.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "HostVideoInternal.h"
+
+bool hostGameArea(HostWindow *window, HostGameArea *area) {
+    if (HostGLContext *shown = hostShownFullScreen()) {
+        const HostPicture &p = shown->picture;
+        if (p.onDisplay.w <= 0 || p.onDisplay.h <= 0 || p.width <= 0 || p.height <= 0) return false;
+        int sx = 0, sy = 0;
+        SDL_GetWindowPosition(shown->home->sdl, &sx, &sy);
+        *area = {sx + p.onDisplay.x, sy + p.onDisplay.y, p.onDisplay.w, p.onDisplay.h, p.width, p.height};
+        return true;
+    }
+    if (!window) return false;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window->sdl, &x, &y);
+    SDL_GetWindowSize(window->sdl, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    const int gameWidth = window->gameWidth > 0 ? window->gameWidth : w;
+    const int gameHeight = window->gameHeight > 0 ? window->gameHeight : h;
+    *area = {x, y, w, h, gameWidth, gameHeight};
+    return true;
+}
+
+void hostScreenToGame(const HostGameArea &area, int screenX, int screenY, int *x, int *y) {
+    *x = static_cast<int>(std::floor((screenX - area.left + 0.5) * area.gameWidth / area.width));
+    *y = static_cast<int>(std::floor((screenY - area.top + 0.5) * area.gameHeight / area.height));
+}
+
+void hostGameToScreen(const HostGameArea &area, int x, int y, int *screenX, int *screenY) {
+    *screenX = area.left + static_cast<int>(std::floor((x + 0.5) * area.width / area.gameWidth));
+    *screenY = area.top + static_cast<int>(std::floor((y + 0.5) * area.height / area.gameHeight));
+}
+
+static const int kLargestScale = 4;
+
+int hostAutomaticWindowScale(int gameWidth, int gameHeight, int usableWidth, int usableHeight) {
+    int scale = kLargestScale;
+    while (scale > 1 && (gameHeight * scale * 4 > usableHeight * 3 || gameWidth * scale > usableWidth)) scale--;
+    return scale;
+}
+
+int hostLargestWindowScale(int gameWidth, int gameHeight, int usableWidth, int usableHeight) {
+    int scale = kLargestScale;
+    while (scale > 1 && (gameHeight * scale > usableHeight || gameWidth * scale > usableWidth)) scale--;
+    return scale;
+}
