@@ -30,6 +30,7 @@ const SettingRule kRules[kSettingCount] = {
     {"full-screen", kFlag, 0, 1, nullptr, 1},
     {"gamepad", kFlag, 0, 1, nullptr, 0},
     {"gamepad-speed", kWhole, 1, 5, nullptr, 1},
+    {"window-size", kWord, 0, 4, "auto|1|2|3|4", 0},
     {"sound-volume", kWhole, 0, 100, nullptr, 81},
     {"music-volume", kWhole, 0, 100, nullptr, 72},
     {"printing", kFlag, 0, 1, nullptr, 0},
@@ -96,8 +97,10 @@ std::string expected(const SettingRule &rule) {
         return text;
     case kWord:
     default: {
+        // "menu or quit", "auto, 1, 2, 3 or 4"
+        const std::vector<std::string> all = wordsOf(rule);
         std::string words;
-        for (const std::string &word : wordsOf(rule)) words += (words.empty() ? "" : " or ") + word;
+        for (size_t i = 0; i < all.size(); i++) words += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + all[i];
         return words;
     }
     }

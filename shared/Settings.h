@@ -12,6 +12,7 @@ enum SettingKey {
     kSettingFullScreen,
     kSettingGamepad,
     kSettingGamepadSpeed,
+    kSettingWindowSize,
     kSettingSoundVolume,
     kSettingMusicVolume,
     kSettingPrinting,

@@ -29,6 +29,7 @@ void applySettingsToPreferences() {
 void applySettingsToDialogRecord(DialogPreferences &record) {
     if (fromFile(kSettingGamepad)) record.dlgGamePad = flagByte(kSettingGamepad);
     if (fromFile(kSettingGamepadSpeed)) record.dlgOption = static_cast<int32_t>(settingNumber(kSettingGamepadSpeed));
+    if (fromFile(kSettingWindowSize)) record.dlgWindowSize = static_cast<uint8_t>(settingNumber(kSettingWindowSize));
 }
 
 bool fullScreenChoiceOpen() {

@@ -76,6 +76,7 @@ void showLocks(KDialog &dialog) {
         {kControlFullScreen, kSettingFullScreen},
         {kControlGamePad, kSettingGamepad},
         {kControlPointerSpeed, kSettingGamepadSpeed},
+        {kControlWindowSize, kSettingWindowSize},
     };
     bool any = false;
     for (const auto &lockable : kLockable)

@@ -41,6 +41,7 @@ int main(int argc, char **argv) {
     loadSettings(stderr);
     if (commandLine.play) setFromCommandLine(kSettingSkipWelcome, 1);
     if (commandLine.gamepad) setFromCommandLine(kSettingGamepad, 1);
+    if (commandLine.windowSize >= 0) setFromCommandLine(kSettingWindowSize, commandLine.windowSize);
     if (commandLine.printSettings) {
         printSettings(stdout);
         return 0;
@@ -63,7 +64,10 @@ int main(int argc, char **argv) {
     }
     applyGamepadChoice(dlgPreferences, settings[kSettingGamepad].source == kFromCommandLine);
     KWindow::allowQuit(settingFlag(kSettingAllowQuit));
-    applyWindowSizeChoice(dlgPreferences, commandLine.windowSize);
+    // A size a grown-up locked wins over the command line too.
+    applyWindowSizeChoice(dlgPreferences, settings[kSettingWindowSize].source == kFromCommandLine
+                                              ? static_cast<int>(settingNumber(kSettingWindowSize))
+                                              : -1);
 
     openGameWindow();
     // Over the game's window, so a parent sees it before the child starts.

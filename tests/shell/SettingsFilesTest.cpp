@@ -120,6 +120,7 @@ TEST_F(SettingsFiles, EachBadEntryIsToldOnceWithFileLineAndKeyAndTheRestApplies)
         {"play-minutes=-1", kSettingPlayMinutes, "'-1' is not a number from 0 to 1440; using 0"},
         {"play-minutes=soon", kSettingPlayMinutes, "'soon' is not a number from 0 to 1440; using 0"},
         {"play-minutes=nan", kSettingPlayMinutes, "'nan' is not a number from 0 to 1440; using 0"},
+        {"window-size=5", kSettingWindowSize, "'5' is not auto, 1, 2, 3 or 4; using auto"},
         {"play-end=never", kSettingPlayEnd, "'never' is not menu or quit; using menu"},
         {"skip-welcome=", kSettingSkipWelcome, "'' is not true or false; using false"},
         {"colour=blue", kSettingCount, "key 'colour': no such setting; left out"},
