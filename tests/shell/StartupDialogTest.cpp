@@ -314,13 +314,14 @@ TEST_F(WelcomeWindow, LockedChoicesShowGreyedWithTheAdministratorsLine) {
     struct Case {
         const char *what;
         const char *machine;
-        bool fullScreenLocked, gamePadLocked, speedLocked, noteShown;
+        bool fullScreenLocked, gamePadLocked, speedLocked, windowSizeLocked, noteShown;
         Bytes recordAfter;
     } cases[] = {
-        {"speed and full screen locked",
-         "[zimzam]\nlocked=gamepad-speed;full-screen\ngamepad-speed=4\nfull-screen=false\ngamepad=true\n", true, false,
-         true, true, {0, 1, 0, 0, 0, 0, 0, 4}},
-        {"set but not locked", "[zimzam]\ngamepad=true\ngamepad-speed=3\n", false, false, false, false,
+        {"speed, full screen and window size locked",
+         "[zimzam]\nlocked=gamepad-speed;full-screen;window-size\ngamepad-speed=4\nfull-screen=false\ngamepad=true\n"
+         "window-size=1\n",
+         true, false, true, true, true, {0, 1, 1, 0, 0, 0, 0, 4}},
+        {"set but not locked", "[zimzam]\ngamepad=true\ngamepad-speed=3\n", false, false, false, false, false,
          {1, 1, 0, 0, 0, 0, 0, 3}},
     };
     TempDir machine;
@@ -331,10 +332,10 @@ TEST_F(WelcomeWindow, LockedChoicesShowGreyedWithTheAdministratorsLine) {
         writeBytes(file(), {1, 0, 0, 0, 0, 0, 0, 2});
         preferences = kGameDefaults;
         applySettingsToPreferences();
-        bool locked[3] = {}, noteShown = false, speedStaysLocked = false;
+        bool locked[4] = {}, noteShown = false, speedStaysLocked = false;
         hostSetDialogHook([&](HostDialog *dialog) {
-            int ids[3] = {kControlFullScreen, kControlGamePad, kControlPointerSpeed};
-            for (int i = 0; i < 3; i++) locked[i] = hostControlLocked(hostGetControl(dialog, ids[i]));
+            int ids[4] = {kControlFullScreen, kControlGamePad, kControlPointerSpeed, kControlWindowSize};
+            for (int i = 0; i < 4; i++) locked[i] = hostControlLocked(hostGetControl(dialog, ids[i]));
             noteShown = hostControlShown(hostGetControl(dialog, kControlLockedNote));
             // The speed answers to the gamepad box, except when it is locked.
             HostControl *gamePad = hostGetControl(dialog, kControlGamePad);
@@ -347,6 +348,7 @@ TEST_F(WelcomeWindow, LockedChoicesShowGreyedWithTheAdministratorsLine) {
         EXPECT_EQ(locked[0], c.fullScreenLocked);
         EXPECT_EQ(locked[1], c.gamePadLocked);
         EXPECT_EQ(locked[2], c.speedLocked);
+        EXPECT_EQ(locked[3], c.windowSizeLocked);
         EXPECT_EQ(speedStaysLocked, c.speedLocked);
         EXPECT_EQ(noteShown, c.noteShown);
         EXPECT_EQ(readBytes(file()), c.recordAfter);
