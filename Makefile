@@ -13,7 +13,7 @@ TEST_ENV    = SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 LANG=C.UTF-8 LANGUAG
 STRESS_KILLS ?= 1000
 SOAK_MINUTES ?= 30
 
-.PHONY: all deps build run test package screenshots sanitize tsan bench fuzz stress soak clean
+.PHONY: all deps build run test pot package screenshots sanitize tsan bench fuzz stress soak clean
 
 all: build
 
@@ -31,6 +31,10 @@ run: build
 
 test: build
 	cd $(BUILD) && $(XVFB) env $(TEST_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# po/zimzam.pot made again from the sources, for the translators.
+pot: build
+	cmake --build $(BUILD) --target pot
 
 # The Debian package, into $(BUILD)/artifacts/package/.
 package: build
