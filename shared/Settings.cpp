@@ -31,6 +31,7 @@ const SettingRule kRules[kSettingCount] = {
     {"gamepad", kFlag, 0, 1, nullptr, 0},
     {"gamepad-speed", kWhole, 1, 5, nullptr, 1},
     {"window-size", kWord, 0, 4, "auto|1|2|3|4", 0},
+    {"help-language", kWord, 0, 7, "desktop|en|de|fr|es|it|pt_BR|ar", 0},
     {"sound-volume", kWhole, 0, 100, nullptr, 81},
     {"music-volume", kWhole, 0, 100, nullptr, 72},
     {"printing", kFlag, 0, 1, nullptr, 0},
@@ -250,6 +251,10 @@ void setFromCommandLine(SettingKey key, double value) {
     settings[key].value = value;
     settings[key].source = kFromCommandLine;
     settings[key].file.clear();
+}
+
+std::string settingText(SettingKey key) {
+    return formatValue(key, settings[key].value);
 }
 
 bool settingFlag(SettingKey key) {

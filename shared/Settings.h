@@ -13,6 +13,7 @@ enum SettingKey {
     kSettingGamepad,
     kSettingGamepadSpeed,
     kSettingWindowSize,
+    kSettingHelpLanguage,
     kSettingSoundVolume,
     kSettingMusicVolume,
     kSettingPrinting,
@@ -56,6 +57,8 @@ void setFromCommandLine(SettingKey key, double value);
 
 bool settingFlag(SettingKey key);
 double settingNumber(SettingKey key);
+// The value of a setting as its file would write it ("auto", "fr", "true", "20").
+std::string settingText(SettingKey key);
 // True when a file or the command line gave the value (so it overrides a saved choice).
 bool settingGiven(SettingKey key);
 bool settingLocked(SettingKey key);

@@ -1,5 +1,6 @@
 #include "SettingsApplied.h"
 
+#include "KLanguage.h"
 #include "Preferences.h"
 #include "Settings.h"
 
@@ -23,6 +24,8 @@ void applySettingsToPreferences() {
         preferences.musicSlider = sliderForVolume(static_cast<int32_t>(settingNumber(kSettingMusicVolume)));
     if (fromFile(kSettingPrinting)) preferences.printEnabled = flagByte(kSettingPrinting);
     if (!settingFlag(kSettingAllowPrinting)) preferences.printEnabled = 0;
+    // "desktop" leaves the help pages to the desktop's languages.
+    KLanguage::setHelpLanguage(settingNumber(kSettingHelpLanguage) > 0 ? settingText(kSettingHelpLanguage).c_str() : nullptr);
     doVolume();
 }
 

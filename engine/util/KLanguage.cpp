@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "HostLanguage.h"
 #include "KMiscTools.h"
@@ -37,9 +38,19 @@ static bool plainName(const std::string &language) {
     return !language.empty() && language[0] != '.' && language.find_first_of("/\\") == std::string::npos;
 }
 
+static std::string helpLanguage;
+
+void KLanguage::setHelpLanguage(const char *language) {
+    helpLanguage = language ? language : "";
+}
+
 char *KLanguage::makeLocalizedFilePath(const char *folder, const char *name) {
     char relative[KMiscTools::kPathSize];
-    for (const std::string &language : hostLanguageNames()) {
+    std::vector<std::string> languages = hostLanguageNames();
+    // English is the pages of the folder itself; any other choice is tried first.
+    if (helpLanguage == "en") languages.clear();
+    else if (!helpLanguage.empty()) languages.insert(languages.begin(), helpLanguage);
+    for (const std::string &language : languages) {
         if (language == "C" || language == "POSIX") break;
         if (!plainName(language)) continue;
         int length = snprintf(relative, sizeof relative, "%s\\%s\\%s", folder, language.c_str(), name);

@@ -18,6 +18,10 @@ public:
     // folder holds that file, in the order gettext picks a translation; folder\name (English)
     // when none does. The result is KMiscTools::makeFilePath's buffer.
     static char *makeLocalizedFilePath(const char *folder, const char *name);
+
+    // A language for the help pages that a grown-up chose over the desktop's ("en" for
+    // English); null or empty gives the desktop's languages back.
+    static void setHelpLanguage(const char *language);
 };
 
 // Marks an English text for translation (xgettext looks for it) and gives it translated.

@@ -137,3 +137,22 @@ TEST(Translations, HelpPageIsThatOfTheFirstLanguageWithPagesElseEnglish) {
     }
     setLocaleEnvironment({});
 }
+
+TEST(Translations, AHelpLanguageAGrownUpChoseComesBeforeTheDesktops) {
+    KMiscTools::initMiscTools();
+    snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
+    KMiscTools::setFileSource(true);
+    const std::string help = std::string(ZIMZAM_DATA_DIR) + "/help/";
+    setLocaleEnvironment({{"LANG", "de_DE.UTF-8"}});
+    const struct {
+        const char *chosen;
+        std::string page;
+    } cases[] = {{"fr", "fr/index.html"}, {"en", "index.html"}, {"nl", "de/index.html"}, {"", "de/index.html"}};
+    for (const auto &c : cases) {
+        KLanguage::setHelpLanguage(c.chosen);
+        std::string chosen = KLanguage::makeLocalizedFilePath("data\\help", "index.html");
+        EXPECT_EQ(fs::path(chosen).lexically_normal(), fs::path(help + c.page).lexically_normal()) << c.chosen;
+    }
+    KLanguage::setHelpLanguage(nullptr);
+    setLocaleEnvironment({});
+}
