@@ -84,7 +84,9 @@ HostDialog *hostLoadDialog(const char *file, const char *windowName, char *error
         return nullptr;
     }
     GtkBuilder *builder = gtk_builder_new();
-    // Texts marked translatable in the file come in the user's language.
+    // Texts marked translatable in the file come in the user's language. The file names no
+    // domain of its own: GTK 3 then puts the builder's domain back from a string it has
+    // already freed.
     gtk_builder_set_translation_domain(builder, hostTextDomain());
     GError *gerror = nullptr;
     if (!gtk_builder_add_from_file(builder, file, &gerror)) {
