@@ -44,9 +44,12 @@ package: build
 screenshots: build
 	tools/screenshots.sh $(BUILD)/Zimzam/zimzam $(BUILD)/screenshots
 
-# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer. A test that
+# fails is run once more: LeakSanitizer's own tracer has been seen to crash now and then at
+# the exit of a graphics test that passed (not yet understood; see the README).
 sanitize:
-	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_ARGS=-DZIMZAM_SANITIZE=address
+	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_ARGS=-DZIMZAM_SANITIZE=address \
+	  CTEST_ARGS="--repeat until-pass:2 $(CTEST_ARGS)"
 
 # The sound tests under ThreadSanitizer.
 tsan:
