@@ -1,6 +1,7 @@
 // The end of a frame: what it changed and what must be drawn and shown. A frame made of
 // the same copies as the one on screen is not drawn again; one that differs in a few
 // copies, where the last frame's pixels are kept, is drawn again only around those copies.
+#include <algorithm>
 #include <utility>
 
 #include "ChangedParts.h"
@@ -21,11 +22,6 @@ int framesSinceWhole = 0;   // frames since the whole frame was last shown
 const int kMostFramesSkipped = 10;
 const int kMostFramesShownInPart = 120;
 
-// Every changed part draws every batch of the frame again, inside its scissor. What a
-// batch costs besides its pixels (a texture switch, a draw call), in pixels: where the
-// parts would pay it more often than their separate areas save, they are drawn as one.
-const long kBatchCost = 4096;
-
 // Whether the frame starts by covering the whole screen with an unblended copy: then
 // nothing drawn before it shows, and the same copies give the same picture again.
 bool coversTheScreen(const FrameBlits &f, short width, short height) {
@@ -37,17 +33,70 @@ bool coversTheScreen(const FrameBlits &f, short width, short height) {
     return left <= 0 && right >= width && bottom <= 0 && top >= height;
 }
 
+bool touches(const GLint *corners, const Box &part) {
+    const GLint left = std::min({corners[0], corners[2], corners[4], corners[6]});
+    const GLint right = std::max({corners[0], corners[2], corners[4], corners[6]});
+    const GLint bottom = std::min({corners[1], corners[3], corners[5], corners[7]});
+    const GLint top = std::max({corners[1], corners[3], corners[5], corners[7]});
+    return left < part.right && right > part.left && bottom < part.top && top > part.bottom;
+}
+
+// The copies of a frame that reach into a part, in their order. Software OpenGL spends
+// on every copy it is given, even one the scissor leaves wholly outside, so the others
+// are never handed to it. The frame's last batch stays, empty if need be, so the state
+// reads afterwards as after the whole frame.
+const FrameBlits &copiesTouching(const FrameBlits &f, const Box &part) {
+    static FrameBlits inside;
+    inside.clear();
+    for (size_t i = 0; i < f.batches.size(); i++) {
+        const Batch &b = f.batches[i];
+        Batch kept = b;
+        kept.first = inside.corners.size() / 2;
+        kept.count = 0;
+        for (size_t v = b.first; v < b.first + b.count; v += 4) {
+            const GLint *corners = &f.corners[v * 2];
+            if (!touches(corners, part)) continue;
+            inside.corners.insert(inside.corners.end(), corners, corners + 8);
+            inside.texCoords.insert(inside.texCoords.end(), &f.texCoords[v * 2], &f.texCoords[v * 2] + 8);
+            kept.count += 4;
+        }
+        // With the copies between them left out, two runs of one state are one draw call.
+        const bool last = i + 1 == f.batches.size();
+        if (!inside.batches.empty() && inside.batches.back().sameState(kept))
+            inside.batches.back().count += kept.count;
+        else if (kept.count > 0 || last)
+            inside.batches.push_back(kept);
+    }
+    return inside;
+}
+
+// Every changed part draws again the batches that reach into it, inside its scissor. What
+// a batch costs besides its pixels (a texture switch, a draw call), in pixels: where the
+// parts would pay it more often than their separate areas save, they are drawn as one.
+const long kBatchCost = 4096;
+
+long drawingCost(const FrameBlits &f, const Box &part) {
+    long batches = 0;
+    for (const Batch &b : f.batches)
+        for (size_t v = b.first; v < b.first + b.count; v += 4)
+            if (touches(&f.corners[v * 2], part)) {
+                batches++;
+                break;
+            }
+    return part.size() + batches * kBatchCost;
+}
+
 // The parts to draw: the changed ones, or the one rectangle around them all where drawing
-// each part apart would cost more than drawing the frame once.
-int partsToDraw(const std::vector<Box> &changed, size_t batchCount, Box parts[]) {
+// each part apart would cost more than drawing them as one.
+int partsToDraw(const std::vector<Box> &changed, const FrameBlits &f, Box parts[]) {
     if (changed.empty()) return 0;
     Box around = changed.front();
     long apart = 0;
     for (const Box &b : changed) {
         around = around.joined(b);
-        apart += b.size() + long(batchCount) * kBatchCost;
+        apart += drawingCost(f, b);
     }
-    if (changed.size() > 1 && around.size() + long(batchCount) * kBatchCost < apart) {
+    if (changed.size() > 1 && drawingCost(f, around) < apart) {
         parts[0] = around;
         return 1;
     }
@@ -59,7 +108,7 @@ void drawFrameParts(const FrameBlits &f, const Box parts[], int count) {
     glEnable(GL_SCISSOR_TEST);
     for (int i = 0; i < count; i++) {
         glScissor(parts[i].left, parts[i].bottom, parts[i].right - parts[i].left, parts[i].top - parts[i].bottom);
-        drawFrame(f);
+        drawFrame(copiesTouching(f, parts[i]));
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -89,8 +138,8 @@ KGraphic::FrameChange KGraphic::endFrame(bool drawnOver, bool keptPixels, bool s
     FrameChange change{true, true, 0, {}};
     if (comparable && keptPixels) {
         Box parts[FrameChange::kMostParts];
-        const int count = partsToDraw(changedParts(shown, frame, screenWidth, screenHeight, FrameChange::kMostParts),
-                                      frame.batches.size(), parts);
+        const int count =
+            partsToDraw(changedParts(shown, frame, screenWidth, screenHeight, FrameChange::kMostParts), frame, parts);
         drawFrameParts(frame, parts, count);
         // Shown whole when due: the pixels outside the parts are kept, none is drawn again.
         if (!wholeDue) {
