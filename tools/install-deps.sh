@@ -11,7 +11,7 @@ packages=(
   libvorbis-dev libogg-dev libdumb1-dev
   libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  libx11-dev libxtst-dev libxfixes-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
+  libx11-dev libxext-dev libxtst-dev libxfixes-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev file man-db poppler-utils
   gettext locales
 )

@@ -144,6 +144,8 @@ void hostReleaseFullScreen(HostGLContext *context) {
     shownContext = nullptr;
     context->picture.active = false;
     if (hostCurrentContext() == context) hostBindPicture(context);
+    // The display-sized image is not kept while nothing shows it.
+    hostForgetScaledPicture(context->home);
     hideSurface(context->home->sdl);
 }
 

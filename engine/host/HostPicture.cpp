@@ -84,12 +84,22 @@ bool hostMakePicture(HostGLContext *context, int width, int height) {
         gl->genFramebuffers(1, &p.framebuffer);
         gl->genRenderbuffers(1, &p.colourBuffer);
     }
-    // No alpha channel, like the window's own frame, so blending behaves the same.
+    // The layout the picture is read back in, so reading it is a plain copy. Its alpha is
+    // made one here and never written (hostBindPicture), so blending that reads the
+    // destination's alpha behaves as in the window's own frame, which has none.
     gl->bindRenderbuffer(GL_RENDERBUFFER, p.colourBuffer);
-    gl->renderbufferStorage(GL_RENDERBUFFER, GL_RGB8, width, height);
+    gl->renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     gl->bindFramebuffer(GL_FRAMEBUFFER, p.framebuffer);
     gl->framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.colourBuffer);
     bool ok = gl->checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        GLfloat clearColour[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    }
     gl->bindFramebuffer(GL_FRAMEBUFFER, 0);
     p.width = width;
     p.height = height;
@@ -100,7 +110,9 @@ void hostBindPicture(HostGLContext *context) {
     const HostPicture &p = context->picture;
     if (!p.framebuffer) return;
     const FramebufferCalls *gl = framebufferCalls();
-    gl->bindFramebuffer(GL_FRAMEBUFFER, p.active && context->drawable ? p.framebuffer : 0);
+    const bool bound = p.active && context->drawable;
+    gl->bindFramebuffer(GL_FRAMEBUFFER, bound ? p.framebuffer : 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, bound ? GL_FALSE : GL_TRUE);
 }
 
 SDL_Rect hostFitPicture(HostGLContext *context) {
@@ -163,6 +175,11 @@ void hostPresentPicture(HostGLContext *context, const HostRect *parts, int partC
     p.onDisplay = to;
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(drawable, &dw, &dh);
+    if (hostSendScaledPicture(context, to, dw, dh, !sharp(window), parts, partCount,
+                              p.barsShownAt != hostExposureCount())) {
+        p.barsShownAt = hostExposureCount();
+        return;
+    }
 
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     GLint scissorBox[4];

@@ -131,6 +131,7 @@ HostWindow *hostCreateWindow(int left, int top, int width, int height, int depth
 void hostDestroyWindow(HostWindow *window) {
     if (!window) return;
     liveWindows.erase(std::remove(liveWindows.begin(), liveWindows.end(), window), liveWindows.end());
+    hostForgetScaledPicture(window);
     SDL_DestroyWindow(window->sdl);
     delete window;
 }

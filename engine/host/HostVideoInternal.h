@@ -14,6 +14,10 @@ struct HostWindow {
     // The size of the game's picture its content shows, scaled up by a whole number; 0 when
     // the picture is the content itself.
     int gameWidth = 0, gameHeight = 0;
+    // Showing the scaled picture by the processor (HostSendScaled.cpp): null where the
+    // display cannot, or before it was first tried.
+    struct HostScaledShow *scaledShow = nullptr;
+    bool scaledShowTried = false;
 };
 
 // Full screen, and a window larger than the game, draw into an off-screen picture of the
@@ -51,6 +55,14 @@ void hostBindPicture(HostGLContext *context);
 // Where the picture lands on the full-screen surface: as large as fits, centred.
 SDL_Rect hostFitPicture(HostGLContext *context);
 void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, int partCount);
+
+// Scales the picture's changed parts (bottom-left origin; all of it when parts is null)
+// to `to` (top-left origin) on the drawable by the processor and shows them, filling the
+// bars around it with black when due. False where the display cannot: OpenGL scales then.
+bool hostSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
+                           bool smooth, const struct HostRect *parts, int partCount, bool barsDue);
+// Lets go of what showing a window's scaled picture kept (its shared image).
+void hostForgetScaledPicture(HostWindow *window);
 
 // Showing a rectangle (bottom-left origin) of a window's back buffer without a swap, which
 // leaves the back buffer as it is (HostShowPart.cpp). False where the display cannot.

@@ -1,0 +1,163 @@
+#include "HostScale.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Where a scaled pixel samples the source along one axis. OpenGL samples a scaled pixel at
+// its centre, (i + 0.5) * sourceSize / size in source pixels; nearest takes the pixel under
+// that point, linear the two whose centres are either side of it, weighted by distance in
+// 256ths, each clamped to the edge.
+std::vector<int> samplePoints(int sourceSize, int size, bool smooth) {
+    std::vector<int> points(size_t(std::max(size, 0)));
+    for (int i = 0; i < size; i++) {
+        const long long twice = (2LL * i + 1) * sourceSize * 256;
+        // Nearest takes the pixel the centre falls in; linear rounds its weights.
+        const long long centre256 = smooth ? (twice + size) / (2LL * size) : twice / (2LL * size);
+        points[size_t(i)] = int(smooth ? centre256 - 128 : centre256);
+    }
+    return points;
+}
+
+int floorDiv256(int v) {
+    return v >= 0 ? v / 256 : -((-v + 255) / 256);
+}
+
+// Rounded to the nearest, so that blending across and then down strays by less than a
+// step from OpenGL's filter. The top byte stays opaque: on a 32-bit visual it is alpha.
+uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
+    const uint32_t keep = 256 - weight;
+    const uint32_t redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
+    const uint32_t green = (((a & 0xFF00u) * keep + (b & 0xFF00u) * weight + 0x8000u) >> 8) & 0xFF00u;
+    return 0xFF000000u | redBlue | green;
+}
+
+// Two rows blended into a third, every channel as blend() does it.
+void blendRows(const uint32_t *a, const uint32_t *b, uint32_t *out, int count, uint32_t weight) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i keep = _mm_set1_epi16(short(256 - weight)), take = _mm_set1_epi16(short(weight));
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), keep),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), take));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), keep),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), take));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(_mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(low, half), 8),
+                                                    _mm_srli_epi16(_mm_add_epi16(high, half), 8)),
+                                   opaque));
+    }
+#endif
+    for (; i < count; i++) out[i] = blend(a[i], b[i], weight);
+}
+
+}  // namespace
+
+void HostScaler::plan(int sourceWidth, int sourceHeight, int width, int height, bool smooth) {
+    if (planned(sourceWidth, sourceHeight, width, height, smooth)) return;
+    sourceWidth_ = sourceWidth;
+    sourceHeight_ = sourceHeight;
+    width_ = width;
+    height_ = height;
+    smooth_ = smooth;
+    auto taps = [smooth](int sourceSize, int size) {
+        std::vector<Tap> out;
+        for (int point : samplePoints(sourceSize, size, smooth)) {
+            const int at = floorDiv256(point);
+            const int first = std::clamp(at, 0, sourceSize - 1);
+            if (!smooth) {
+                out.push_back({first, first, 0});
+            } else {
+                const uint32_t weight = uint32_t(point - at * 256);
+                out.push_back({first, std::clamp(at + 1, 0, sourceSize - 1), weight});
+            }
+        }
+        return out;
+    };
+    columns_ = taps(sourceWidth, width);
+    rows_ = taps(sourceHeight, height);
+    for (std::vector<uint32_t> &row : blended_) row.assign(size_t(std::max(width, 0)), 0);
+}
+
+bool HostScaler::planned(int sourceWidth, int sourceHeight, int width, int height, bool smooth) const {
+    return sourceWidth == sourceWidth_ && sourceHeight == sourceHeight_ && width == width_ && height == height_ &&
+           smooth == smooth_;
+}
+
+HostScaleRect HostScaler::reach(const HostScaleRect &changed) const {
+    // Both sampled pixels grow with the scaled pixel: the ones that sample the changed
+    // range lie between the first whose second tap reaches it and the first past it.
+    auto range = [](const std::vector<Tap> &taps, int from, int to, int *begin, int *end) {
+        auto first = std::partition_point(taps.begin(), taps.end(), [from](const Tap &t) { return t.second < from; });
+        auto last = std::partition_point(first, taps.end(), [to](const Tap &t) { return t.first < to; });
+        *begin = int(first - taps.begin());
+        *end = int(last - taps.begin());
+    };
+    int x0 = 0, x1 = 0, low = 0, high = 0;
+    range(columns_, changed.x, changed.x + changed.width, &x0, &x1);
+    range(rows_, changed.y, changed.y + changed.height, &low, &high);
+    if (x1 <= x0 || high <= low) return {0, 0, 0, 0};
+    return {x0, height_ - high, x1 - x0, high - low};
+}
+
+void HostScaler::scale(const uint32_t *source, uint32_t *scaled, int pitch, const HostScaleRect &part) {
+    const int x0 = std::max(part.x, 0), y0 = std::max(part.y, 0);
+    const int x1 = std::min(part.x + part.width, width_), y1 = std::min(part.y + part.height, height_);
+    if (x1 <= x0 || y1 <= y0) return;
+    const HostScaleRect inside{x0, y0, x1 - x0, y1 - y0};
+    if (smooth_)
+        scaleSmooth(source, scaled, pitch, inside);
+    else
+        scaleSharp(source, scaled, pitch, inside);
+}
+
+void HostScaler::scaleSharp(const uint32_t *source, uint32_t *scaled, int pitch, const HostScaleRect &part) const {
+    for (int y = part.y; y < part.y + part.height; y++) {
+        const int fromBottom = height_ - 1 - y;
+        uint32_t *out = scaled + size_t(y) * size_t(pitch) + part.x;
+        // Rows that sample the same source row are copies of the one above.
+        if (y > part.y && rows_[size_t(fromBottom) + 1].first == rows_[size_t(fromBottom)].first) {
+            std::memcpy(out, out - pitch, size_t(part.width) * sizeof(uint32_t));
+            continue;
+        }
+        const uint32_t *in = source + size_t(rows_[size_t(fromBottom)].first) * size_t(sourceWidth_);
+        const Tap *tap = &columns_[size_t(part.x)];
+        for (int x = 0; x < part.width; x++) out[x] = in[tap[x].first];
+    }
+}
+
+const uint32_t *HostScaler::blendedRow(const uint32_t *source, int row, const HostScaleRect &part, int keep) {
+    for (int slot = 0; slot < 2; slot++)
+        if (blendedRow_[slot] == row) return blended_[slot].data();
+    const int slot = blendedRow_[0] == keep ? 1 : 0;
+    blendedRow_[slot] = row;
+    const uint32_t *in = source + size_t(row) * size_t(sourceWidth_);
+    const Tap *tap = &columns_[size_t(part.x)];
+    uint32_t *out = blended_[slot].data();
+    for (int x = 0; x < part.width; x++) out[x] = blend(in[tap[x].first], in[tap[x].second], tap[x].weight);
+    return out;
+}
+
+void HostScaler::scaleSmooth(const uint32_t *source, uint32_t *scaled, int pitch, const HostScaleRect &part) {
+    // Each source row is blended across once, for every scaled row that samples it.
+    blendedRow_[0] = blendedRow_[1] = -1;
+    for (int y = part.y; y < part.y + part.height; y++) {
+        const Tap &tap = rows_[size_t(height_ - 1 - y)];
+        uint32_t *out = scaled + size_t(y) * size_t(pitch) + part.x;
+        const uint32_t *first = blendedRow(source, tap.first, part, tap.second);
+        if (tap.weight == 0 || tap.second == tap.first) {
+            std::memcpy(out, first, size_t(part.width) * sizeof(uint32_t));
+            continue;
+        }
+        const uint32_t *second = blendedRow(source, tap.second, part, tap.first);
+        blendRows(first, second, out, part.width, tap.weight);
+    }
+}
