@@ -144,8 +144,10 @@ void hostReleaseFullScreen(HostGLContext *context) {
     shownContext = nullptr;
     context->picture.active = false;
     if (hostCurrentContext() == context) hostBindPicture(context);
-    // The display-sized image is not kept while nothing shows it.
+    // The display-sized image is not kept while nothing shows it; where the picture is
+    // drawn is decided again when full screen is shown again.
     hostForgetScaledPicture(context->home);
+    context->picture.inBackBuffer = false;
     hideSurface(context->home->sdl);
 }
 

@@ -76,10 +76,24 @@ SDL_Rect partOnDisplay(const HostPicture &p, const SDL_Rect &to, int drawableHei
 }  // namespace
 
 bool hostMakePicture(HostGLContext *context, int width, int height) {
+    HostPicture &p = context->picture;
+    if ((p.framebuffer || p.inBackBuffer) && p.width == width && p.height == height) return true;
+    // Where the processor scales the picture up, the picture is the bottom-left corner of
+    // the surface's own back buffer, which is never swapped: software OpenGL draws there
+    // markedly faster than into a framebuffer object.
+    p.width = width;
+    p.height = height;
+    p.inBackBuffer = false;
+    if (context->drawable) {
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(context->drawable->sdl, &dw, &dh);
+        const SDL_Rect to = hostFitPicture(context);
+        p.inBackBuffer = dw >= width && dh >= height && hostCanSendScaled(context->drawable, to.w, to.h);
+        if (p.inBackBuffer) return true;
+    }
+
     const FramebufferCalls *gl = framebufferCalls();
     if (!gl) return false;
-    HostPicture &p = context->picture;
-    if (p.framebuffer && p.width == width && p.height == height) return true;
     if (!p.framebuffer) {
         gl->genFramebuffers(1, &p.framebuffer);
         gl->genRenderbuffers(1, &p.colourBuffer);
@@ -101,8 +115,6 @@ bool hostMakePicture(HostGLContext *context, int width, int height) {
         glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     }
     gl->bindFramebuffer(GL_FRAMEBUFFER, 0);
-    p.width = width;
-    p.height = height;
     return ok;
 }
 
@@ -110,7 +122,7 @@ void hostBindPicture(HostGLContext *context) {
     const HostPicture &p = context->picture;
     if (!p.framebuffer) return;
     const FramebufferCalls *gl = framebufferCalls();
-    const bool bound = p.active && context->drawable;
+    const bool bound = p.active && context->drawable && !p.inBackBuffer;
     gl->bindFramebuffer(GL_FRAMEBUFFER, bound ? p.framebuffer : 0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, bound ? GL_FALSE : GL_TRUE);
 }
@@ -180,6 +192,9 @@ void hostPresentPicture(HostGLContext *context, const HostRect *parts, int partC
         p.barsShownAt = hostExposureCount();
         return;
     }
+    // A picture in the back buffer's corner cannot be scaled onto the same buffer; it
+    // could be sent before, so this frame alone is lost.
+    if (p.inBackBuffer) return;
 
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     GLint scissorBox[4];

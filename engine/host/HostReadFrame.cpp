@@ -9,9 +9,10 @@ bool hostReadFrame(HostGLContext *context, int width, int height, uint8_t *rgba)
     if (!context || !context->drawable || width <= 0 || height <= 0) return false;
     while (glGetError() != GL_NO_ERROR) {
     }
-    // A framebuffer object has no back buffer: asking for one there is an error. Full
-    // screen draws into its picture's only colour attachment.
-    const bool inPicture = context->picture.active && context->picture.framebuffer;
+    // A framebuffer object has no back buffer: asking for one there is an error. A scaled
+    // picture may be drawn into one, as its only colour attachment.
+    const HostPicture &p = context->picture;
+    const bool inPicture = p.active && p.framebuffer && !p.inBackBuffer;
     glReadBuffer(inPicture ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

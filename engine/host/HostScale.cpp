@@ -59,6 +59,33 @@ void blendRows(const uint32_t *a, const uint32_t *b, uint32_t *out, int count, u
     for (; i < count; i++) out[i] = blend(a[i], b[i], weight);
 }
 
+// Each of `count` pixels repeated `times` times, side by side.
+void repeatPixels(const uint32_t *in, uint32_t *out, int count, int times) {
+    int i = 0;
+#if defined(__SSE2__)
+    auto store = [](uint32_t *at, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(at), v); };
+    for (; i + 4 <= count && times >= 2 && times <= 4; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        uint32_t *at = out + size_t(i) * size_t(times);
+        if (times == 2) {
+            store(at, _mm_unpacklo_epi32(v, v));
+            store(at + 4, _mm_unpackhi_epi32(v, v));
+        } else if (times == 3) {
+            store(at, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 0, 0)));
+            store(at + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 1, 1)));
+            store(at + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 2)));
+        } else {
+            store(at, _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 0, 0, 0)));
+            store(at + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 1, 1)));
+            store(at + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 2, 2)));
+            store(at + 12, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3)));
+        }
+    }
+#endif
+    for (; i < count; i++)
+        for (int t = 0; t < times; t++) out[size_t(i) * size_t(times) + size_t(t)] = in[i];
+}
+
 }  // namespace
 
 void HostScaler::plan(int sourceWidth, int sourceHeight, int width, int height, bool smooth) {
@@ -72,18 +99,26 @@ void HostScaler::plan(int sourceWidth, int sourceHeight, int width, int height, 
         std::vector<Tap> out;
         for (int point : samplePoints(sourceSize, size, smooth)) {
             const int at = floorDiv256(point);
-            const int first = std::clamp(at, 0, sourceSize - 1);
-            if (!smooth) {
+            if (!smooth || sourceSize < 2) {
+                const int first = std::clamp(at, 0, sourceSize - 1);
                 out.push_back({first, first, 0});
+            } else if (at < 0) {
+                out.push_back({0, 1, 0});  // beyond the edge: the edge pixel alone
+            } else if (at >= sourceSize - 1) {
+                out.push_back({sourceSize - 2, sourceSize - 1, 256});
             } else {
-                const uint32_t weight = uint32_t(point - at * 256);
-                out.push_back({first, std::clamp(at + 1, 0, sourceSize - 1), weight});
+                out.push_back({at, at + 1, uint32_t(point - at * 256)});
             }
         }
         return out;
     };
     columns_ = taps(sourceWidth, width);
     rows_ = taps(sourceHeight, height);
+    columnWeights_.clear();
+    for (const Tap &t : columns_) {
+        const int16_t keep = int16_t(256 - t.weight), take = int16_t(t.weight);
+        columnWeights_.push_back({{keep, keep, keep, keep, take, take, take, take}});
+    }
     for (std::vector<uint32_t> &row : blended_) row.assign(size_t(std::max(width, 0)), 0);
 }
 
@@ -120,6 +155,8 @@ void HostScaler::scale(const uint32_t *source, uint32_t *scaled, int pitch, cons
 }
 
 void HostScaler::scaleSharp(const uint32_t *source, uint32_t *scaled, int pitch, const HostScaleRect &part) const {
+    // A window is a whole number of times as wide as the picture: each pixel is repeated.
+    const int whole = width_ % sourceWidth_ == 0 ? width_ / sourceWidth_ : 0;
     for (int y = part.y; y < part.y + part.height; y++) {
         const int fromBottom = height_ - 1 - y;
         uint32_t *out = scaled + size_t(y) * size_t(pitch) + part.x;
@@ -129,6 +166,10 @@ void HostScaler::scaleSharp(const uint32_t *source, uint32_t *scaled, int pitch,
             continue;
         }
         const uint32_t *in = source + size_t(rows_[size_t(fromBottom)].first) * size_t(sourceWidth_);
+        if (whole > 0 && part.x % whole == 0 && part.width % whole == 0) {
+            repeatPixels(in + part.x / whole, out, part.width / whole, whole);
+            continue;
+        }
         const Tap *tap = &columns_[size_t(part.x)];
         for (int x = 0; x < part.width; x++) out[x] = in[tap[x].first];
     }
@@ -142,7 +183,26 @@ const uint32_t *HostScaler::blendedRow(const uint32_t *source, int row, const Ho
     const uint32_t *in = source + size_t(row) * size_t(sourceWidth_);
     const Tap *tap = &columns_[size_t(part.x)];
     uint32_t *out = blended_[slot].data();
-    for (int x = 0; x < part.width; x++) out[x] = blend(in[tap[x].first], in[tap[x].second], tap[x].weight);
+    int x = 0;
+#if defined(__SSE2__)
+    auto load = [](const ColumnWeights &w) { return _mm_load_si128(reinterpret_cast<const __m128i *>(w.lanes)); };
+    // Two scaled pixels at a time; the two pixels each blends lie side by side.
+    if (sourceWidth_ >= 2) {
+        const ColumnWeights *weights = &columnWeights_[size_t(part.x)];
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+        const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+        for (; x + 2 <= part.width; x += 2) {
+            const __m128i pair0 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + tap[x].first));
+            const __m128i pair1 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + tap[x + 1].first));
+            const __m128i m0 = _mm_mullo_epi16(_mm_unpacklo_epi8(pair0, zero), load(weights[x]));
+            const __m128i m1 = _mm_mullo_epi16(_mm_unpacklo_epi8(pair1, zero), load(weights[x + 1]));
+            const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1)), half);
+            const __m128i two = _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_or_si128(two, opaque));
+        }
+    }
+#endif
+    for (; x < part.width; x++) out[x] = blend(in[tap[x].first], in[tap[x].second], tap[x].weight);
     return out;
 }
 

@@ -41,6 +41,11 @@ private:
     int sourceWidth_ = 0, sourceHeight_ = 0, width_ = 0, height_ = 0;
     bool smooth_ = false;
     std::vector<Tap> columns_, rows_;  // rows_ counted from the bottom, as the source's
+    // Each column's two weights, once per channel, as the processor's vector unit takes them.
+    struct alignas(16) ColumnWeights {
+        int16_t lanes[8];
+    };
+    std::vector<ColumnWeights> columnWeights_;
     // Two source rows blended across, for the scaled rows between them, and which they are.
     std::vector<uint32_t> blended_[2];
     int blendedRow_[2] = {-1, -1};

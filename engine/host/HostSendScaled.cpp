@@ -135,6 +135,7 @@ void readBack(HostScaledShow &show, const HostPicture &p, const HostScaleRect &r
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glReadBuffer(p.inBackBuffer ? GL_BACK : GL_COLOR_ATTACHMENT0);
     glReadPixels(r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE,
                  show.picture.data() + size_t(r.y) * size_t(p.width) + size_t(r.x));
     glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
@@ -201,6 +202,11 @@ bool hostSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawa
     return true;
 }
 
+bool hostCanSendScaled(HostWindow *window, int width, int height) {
+    HostScaledShow *show = window ? showFor(window) : nullptr;
+    return show && width > 0 && height > 0 && makeImage(*show, width, height);
+}
+
 void hostForgetScaledPicture(HostWindow *window) {
     HostScaledShow *show = window->scaledShow;
     window->scaledShow = nullptr;
@@ -214,6 +220,10 @@ void hostForgetScaledPicture(HostWindow *window) {
 #else
 
 bool hostSendScaledPicture(HostGLContext *, const SDL_Rect &, int, int, bool, const HostRect *, int, bool) {
+    return false;
+}
+
+bool hostCanSendScaled(HostWindow *, int, int) {
     return false;
 }
 

@@ -31,6 +31,9 @@ struct HostPicture {
     int width = 0, height = 0;
     SDL_Rect onDisplay = {0, 0, 0, 0};  // where the last swap put it, in surface pixels
     int barsShownAt = -1;               // the exposure count when its bars were last shown
+    // The picture is the bottom-left corner of the surface's own back buffer (scaled by the
+    // processor), not a framebuffer object of its own.
+    bool inBackBuffer = false;
 };
 
 struct HostGLContext {
@@ -61,6 +64,8 @@ void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, in
 // bars around it with black when due. False where the display cannot: OpenGL scales then.
 bool hostSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
                            bool smooth, const struct HostRect *parts, int partCount, bool barsDue);
+// Whether the processor can show a picture scaled to width x height on the window.
+bool hostCanSendScaled(HostWindow *window, int width, int height);
 // Lets go of what showing a window's scaled picture kept (its shared image).
 void hostForgetScaledPicture(HostWindow *window);
 
