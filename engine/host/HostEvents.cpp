@@ -12,7 +12,7 @@ static uint16_t modifiersOf(SDL_Keymod keys) {
     if (keys & KMOD_CAPS) modifiers |= alphaLock;
     if (keys & KMOD_ALT) modifiers |= optionKey;
     if (keys & KMOD_CTRL) modifiers |= controlKey;
-    if (!(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) modifiers |= btnState;
+    if (!(hostScreenPointer(nullptr, nullptr) & SDL_BUTTON_LMASK)) modifiers |= btnState;
     return modifiers;
 }
 
@@ -80,9 +80,13 @@ bool hostNextEvent(EventRecord *event) {
     *event = EventRecord{};
     event->when = SDL_GetTicks();
     int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
+    hostScreenPointer(&x, &y);
     event->where.h = static_cast<int16_t>(x);
     event->where.v = static_cast<int16_t>(y);
     event->modifiers = modifiersOf(SDL_GetModState());
     return describe(e, event);
+}
+
+void hostWaitForEvent(int milliseconds) {
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }

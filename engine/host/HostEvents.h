@@ -8,3 +8,6 @@
 
 // False when the queue held nothing for the engine (events of no use to it are dropped).
 bool hostNextEvent(EventRecord *event);
+// Waits until an event is there to take or the milliseconds have passed, without taking
+// it. Asleep on the display's connection in the meantime, where nothing needs polling.
+void hostWaitForEvent(int milliseconds);

@@ -5,32 +5,41 @@
 #include "HostGameArea.h"
 #include "HostKeyMap.h"
 #include "HostVideo.h"
+#include "HostVideoInternal.h"
 
 // SDL keeps the pointer and button state from the news it has read; reading the news
-// first makes the answer current. Events stay queued for the event pump.
+// first makes the answer current. Events stay queued for the event pump. A frame asks
+// many times; reading the news costs a round of the X connection and of every device, so
+// it is read at most once a millisecond, and at once after the pointer was moved.
+static Uint64 newsReadAt = 0;
+
 static void readNews() {
+    const Uint64 now = SDL_GetTicks64();
+    if (now == newsReadAt) return;
     SDL_PumpEvents();
+    newsReadAt = now;
 }
 
 // SDL refreshes its screen-wide pointer position only when the X server reports raw
 // device motion, which a pointer moved by another program (a remote desktop, a test
-// driver) never brings. Over one of our windows every motion event carries the position,
-// so there it is taken from the window.
-static void screenPointer(int *x, int *y) {
-    SDL_GetGlobalMouseState(x, y);
+// driver) never brings, and then asks the server again at every call. Over one of our
+// windows every event carries the position and the buttons, so there they are taken from
+// the window at no cost.
+Uint32 hostScreenPointer(int *x, int *y) {
     SDL_Window *over = SDL_GetMouseFocus();
-    if (!over) return;
+    if (!over) return SDL_GetGlobalMouseState(x, y);
     int wx = 0, wy = 0, mx = 0, my = 0;
     SDL_GetWindowPosition(over, &wx, &wy);
-    SDL_GetMouseState(&mx, &my);
-    *x = wx + mx;
-    *y = wy + my;
+    const Uint32 buttons = SDL_GetMouseState(&mx, &my);
+    if (x) *x = wx + mx;
+    if (y) *y = wy + my;
+    return buttons;
 }
 
 void hostPointerPosition(HostWindow *window, int *x, int *y) {
     readNews();
     int gx = 0, gy = 0;
-    screenPointer(&gx, &gy);
+    hostScreenPointer(&gx, &gy);
     HostGameArea area;
     if (hostGameArea(window, &area)) {
         hostScreenToGame(area, gx, gy, x, y);
@@ -45,11 +54,12 @@ void hostWarpPointer(HostWindow *window, int x, int y) {
     HostGameArea area;
     if (hostGameArea(window, &area)) hostGameToScreen(area, x, y, &sx, &sy);
     SDL_WarpMouseGlobal(sx, sy);
+    newsReadAt = 0;
 }
 
 bool hostLeftButtonDown() {
     readNews();
-    return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    return (hostScreenPointer(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
 }
 
 bool hostKeyDown(uint16_t keyCode) {

@@ -82,3 +82,7 @@ void hostReleaseFullScreen(HostGLContext *context);
 HostGLContext *hostShownFullScreen();
 // How many times a window of the game was uncovered: bars shown before then may be gone.
 int hostExposureCount();
+
+// The pointer on the screen and the mouse buttons held, as SDL last read them
+// (HostInput.cpp); either pointer may be null.
+Uint32 hostScreenPointer(int *x, int *y);

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "FrameLog.h"
-#include "HostClock.h"
 #include "HostEvents.h"
 #include "HostFullScreen.h"
 #include "HostGameArea.h"
@@ -179,10 +178,10 @@ static void applyPointerRule() {
     }
 }
 
-// Sleeps a little between two turns of a waiting loop, so waiting does not keep a core busy.
-static void restBetweenPumps() {
-    hostSleepMicroseconds(1000);
-}
+// Between two turns of a waiting loop the game sleeps until an event comes or the time is
+// up, so waiting keeps no core busy and input is still taken at once. In the background
+// it looks up now and then for what comes without an event (a second start asking for it).
+static const int kBackgroundRestMs = 20;
 
 void KWindow::flipBackBuffer(bool waitForFocus) {
     // A frame the same as the one on screen is neither drawn nor swapped, one that changed
@@ -208,7 +207,7 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
                 uint32_t d = KMiscTools::getMilliseconds() - _lastFlipTime;
                 processEvents();
                 if (d >= _maxFrameTime) break;
-                restBetweenPumps();
+                hostWaitForEvent(static_cast<int>(_maxFrameTime - d));
             }
         }
         _lastFlipTime = KMiscTools::getMilliseconds();
@@ -219,7 +218,7 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
     for (;;) {
         processEvents();
         if (hostWindowHighlighted(_hwnd) || isQuit()) return;
-        restBetweenPumps();
+        hostWaitForEvent(kBackgroundRestMs);
     }
 }
 
