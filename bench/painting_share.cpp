@@ -4,33 +4,15 @@
 // fro across the board, a step every 30 ms, for twenty seconds. The game's user and system
 // time while painting, as a share of one core; in a window at 1x, and at 2x on a larger
 // display.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "GameSession.h"
+#include "Processes.h"
 #include "PlayDriver.h"
 
 namespace {
-
-// User plus system time of a process so far, in seconds.
-double cpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which sits in parentheses and may hold spaces.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; i++) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return double(utime + stime) / sysconf(_SC_CLK_TCK);
-}
 
 bool measure(const char *what, int screenWidth, int screenHeight, const char *windowSize) {
     testsupport::GameOptions options;
@@ -52,7 +34,7 @@ bool measure(const char *what, int screenWidth, int screenHeight, const char *wi
     game.press();
     testsupport::GameSession::sleepMs(500);
     const testsupport::GameArea where = game.area();
-    const double before = cpuSeconds(game.pid());
+    const double before = testsupport::processorSeconds(game.pid());
     const auto start = std::chrono::steady_clock::now();
     int x = left, step = 6, rowStep = 0;
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
@@ -65,7 +47,7 @@ bool measure(const char *what, int screenWidth, int screenHeight, const char *wi
         testsupport::GameSession::sleepMs(30);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double share = (cpuSeconds(game.pid()) - before) / wall;
+    const double share = (testsupport::processorSeconds(game.pid()) - before) / wall;
     game.release();
     printf("  %-28s %.1f %% of one core\n", what, share * 100);
     game.killGame();

@@ -24,6 +24,9 @@ int waitChild(pid_t pid, int timeoutMs);
 // Ends a child and everything it started: politely first, then by force.
 void endChild(pid_t pid);
 
+// User plus system time of a process so far, in seconds (0 when it is gone).
+double processorSeconds(pid_t pid);
+
 // Full path of a system program; throws when it is not installed.
 std::string findProgram(const std::string &name);
 
