@@ -49,8 +49,18 @@ bool measure(const char *what, int screenWidth, int screenHeight, const char *wi
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double share = (testsupport::processorSeconds(game.pid()) - before) / wall;
     game.release();
-    printf("  %-28s %.1f %% of one core\n", what, share * 100);
+    // A figure for painting only counts if pegs were painted: a hole on the line against
+    // one above it, which nothing touched.
+    testsupport::GameSession::sleepMs(300);
+    const testsupport::Screenshot shot = game.grab();
+    const testsupport::Rgb painted = shot.game(testsupport::holeX(15), testsupport::holeY(row));
+    const testsupport::Rgb empty = shot.game(testsupport::holeX(15), testsupport::holeY(row - 5));
     game.killGame();
+    if (painted.r == empty.r && painted.g == empty.g && painted.b == empty.b) {
+        fprintf(stderr, "%s: no peg was painted\n", what);
+        return false;
+    }
+    printf("  %-28s %.1f %% of one core\n", what, share * 100);
     return true;
 }
 
