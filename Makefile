@@ -44,12 +44,9 @@ package: build
 screenshots: build
 	tools/screenshots.sh $(BUILD)/Zimzam/zimzam $(BUILD)/screenshots
 
-# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer. A test that
-# fails is run once more: LeakSanitizer's own tracer has been seen to crash now and then at
-# the exit of a graphics test that passed (not yet understood; see the README).
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_ARGS=-DZIMZAM_SANITIZE=address \
-	  CTEST_ARGS="--repeat until-pass:2 $(CTEST_ARGS)"
+	$(MAKE) test BUILD=build-asan BUILD_TYPE=Debug CMAKE_ARGS=-DZIMZAM_SANITIZE=address
 
 # The sound tests under ThreadSanitizer.
 tsan:
