@@ -37,10 +37,27 @@ uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
     return 0xFF000000u | redBlue | green;
 }
 
+#if defined(__SSE2__)
+// Four pixels of the scaled picture, which is only written here, never read back: where the
+// row is aligned the store bypasses the cache, so it neither reads the memory first nor
+// pushes the source out.
+void storeScaled(uint32_t *at, __m128i pixels, bool aligned) {
+    if (aligned)
+        _mm_stream_si128(reinterpret_cast<__m128i *>(at), pixels);
+    else
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(at), pixels);
+}
+
+bool alignedFor(const uint32_t *at) {
+    return reinterpret_cast<uintptr_t>(at) % 16 == 0;
+}
+#endif
+
 // Two rows blended into a third, every channel as blend() does it.
 void blendRows(const uint32_t *a, const uint32_t *b, uint32_t *out, int count, uint32_t weight) {
     int i = 0;
 #if defined(__SSE2__)
+    const bool aligned = alignedFor(out);
     const __m128i keep = _mm_set1_epi16(short(256 - weight)), take = _mm_set1_epi16(short(weight));
     const __m128i half = _mm_set1_epi16(128);
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
@@ -51,9 +68,9 @@ void blendRows(const uint32_t *a, const uint32_t *b, uint32_t *out, int count, u
                                           _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), take));
         const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), keep),
                                            _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), take));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_or_si128(_mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(low, half), 8),
-                                                    _mm_srli_epi16(_mm_add_epi16(high, half), 8)),
-                                   opaque));
+        const __m128i packed =
+            _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(low, half), 8), _mm_srli_epi16(_mm_add_epi16(high, half), 8));
+        storeScaled(out + i, _mm_or_si128(packed, opaque), aligned);
     }
 #endif
     for (; i < count; i++) out[i] = blend(a[i], b[i], weight);
@@ -63,7 +80,8 @@ void blendRows(const uint32_t *a, const uint32_t *b, uint32_t *out, int count, u
 void repeatPixels(const uint32_t *in, uint32_t *out, int count, int times) {
     int i = 0;
 #if defined(__SSE2__)
-    auto store = [](uint32_t *at, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(at), v); };
+    const bool aligned = alignedFor(out);
+    auto store = [aligned](uint32_t *at, __m128i v) { storeScaled(at, v, aligned); };
     for (; i + 4 <= count && times >= 2 && times <= 4; i += 4) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
         uint32_t *at = out + size_t(i) * size_t(times);
@@ -152,6 +170,9 @@ void HostScaler::scale(const uint32_t *source, uint32_t *scaled, int pitch, cons
         scaleSmooth(source, scaled, pitch, inside);
     else
         scaleSharp(source, scaled, pitch, inside);
+#if defined(__SSE2__)
+    _mm_sfence();  // the stores that bypassed the cache are done before anyone reads them
+#endif
 }
 
 void HostScaler::scaleSharp(const uint32_t *source, uint32_t *scaled, int pitch, const HostScaleRect &part) const {
@@ -160,14 +181,14 @@ void HostScaler::scaleSharp(const uint32_t *source, uint32_t *scaled, int pitch,
     for (int y = part.y; y < part.y + part.height; y++) {
         const int fromBottom = height_ - 1 - y;
         uint32_t *out = scaled + size_t(y) * size_t(pitch) + part.x;
-        // Rows that sample the same source row are copies of the one above.
-        if (y > part.y && rows_[size_t(fromBottom) + 1].first == rows_[size_t(fromBottom)].first) {
-            std::memcpy(out, out - pitch, size_t(part.width) * sizeof(uint32_t));
-            continue;
-        }
         const uint32_t *in = source + size_t(rows_[size_t(fromBottom)].first) * size_t(sourceWidth_);
         if (whole > 0 && part.x % whole == 0 && part.width % whole == 0) {
             repeatPixels(in + part.x / whole, out, part.width / whole, whole);
+            continue;
+        }
+        // Rows that sample the same source row are copies of the one above.
+        if (y > part.y && rows_[size_t(fromBottom) + 1].first == rows_[size_t(fromBottom)].first) {
+            std::memcpy(out, out - pitch, size_t(part.width) * sizeof(uint32_t));
             continue;
         }
         const Tap *tap = &columns_[size_t(part.x)];
@@ -196,7 +217,8 @@ const uint32_t *HostScaler::blendedRow(const uint32_t *source, int row, const Ho
             const __m128i pair1 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + tap[x + 1].first));
             const __m128i m0 = _mm_mullo_epi16(_mm_unpacklo_epi8(pair0, zero), load(weights[x]));
             const __m128i m1 = _mm_mullo_epi16(_mm_unpacklo_epi8(pair1, zero), load(weights[x + 1]));
-            const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1)), half);
+            const __m128i sum =
+                _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1)), half);
             const __m128i two = _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero);
             _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_or_si128(two, opaque));
         }

@@ -145,15 +145,14 @@ void readBack(HostScaledShow &show, const HostPicture &p, const HostScaleRect &r
 }
 
 void fillBars(HostScaledShow &show, int width, int height, const SDL_Rect &to) {
-    const XRectangle bars[4] = {
-        {0, 0, static_cast<unsigned short>(std::max(to.x, 0)), static_cast<unsigned short>(height)},
-        {static_cast<short>(to.x + to.w), 0, static_cast<unsigned short>(std::max(width - to.x - to.w, 0)),
-         static_cast<unsigned short>(height)},
-        {static_cast<short>(to.x), 0, static_cast<unsigned short>(to.w), static_cast<unsigned short>(std::max(to.y, 0))},
-        {static_cast<short>(to.x), static_cast<short>(to.y + to.h), static_cast<unsigned short>(to.w),
-         static_cast<unsigned short>(std::max(height - to.y - to.h, 0))}};
+    auto bar = [](int x, int y, int w, int h) {
+        return XRectangle{short(x), short(y), static_cast<unsigned short>(std::max(w, 0)),
+                          static_cast<unsigned short>(std::max(h, 0))};
+    };
+    XRectangle bars[4] = {bar(0, 0, to.x, height), bar(to.x + to.w, 0, width - to.x - to.w, height),
+                          bar(to.x, 0, to.w, to.y), bar(to.x, to.y + to.h, to.w, height - to.y - to.h)};
     XSetForeground(show.display, show.gc, BlackPixel(show.display, DefaultScreen(show.display)));
-    XFillRectangles(show.display, show.window, show.gc, const_cast<XRectangle *>(bars), 4);
+    XFillRectangles(show.display, show.window, show.gc, bars, 4);
 }
 
 }  // namespace
