@@ -135,13 +135,14 @@ TEST(GrownUpSettings, PlayTimeEndsInARestWithTheBoardsSavedThenTheMenuComesBack)
     plantOnePeg(game);
     // Twelve seconds of play from the first menu; the glow screen is left for the rest.
     ASSERT_TRUE(game.waitForScreen("gfx/rest.bmp", 30000)) << "no rest screen";
-    game.saveScreenshot("rest-screen");
-    expectThatPegSaved(game);
-
-    // A child's click at once is not enough; a click after the few seconds is.
+    // A child's click at once is not enough; a click after the few seconds is. The early
+    // click comes first, before anything slow, so it lands well inside the hold even on a
+    // busy machine.
     game.click(320, 240);
     GameSession::sleepMs(500);
     EXPECT_GT(game.screenMatch("gfx/rest.bmp"), 0.5) << "an early click ended the rest";
+    game.saveScreenshot("rest-screen");
+    expectThatPegSaved(game);
     GameSession::sleepMs(4500);
     game.click(320, 240);
     ASSERT_TRUE(game.waitForScreen(kMenuPicture, 10000)) << "the menu did not come back";
