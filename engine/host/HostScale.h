@@ -16,7 +16,6 @@ class HostScaler {
 public:
     // Plans scaling a sourceWidth x sourceHeight picture to width x height.
     void plan(int sourceWidth, int sourceHeight, int width, int height, bool smooth);
-    bool planned(int sourceWidth, int sourceHeight, int width, int height, bool smooth) const;
 
     // The part of the scaled picture (top-left origin) that a changed rectangle of the
     // source (bottom-left origin, as OpenGL counts) reaches: with smooth scaling each
@@ -30,6 +29,7 @@ public:
     void scale(const uint32_t *source, uint32_t *scaled, int pitch, const HostScaleRect &part);
 
 private:
+    bool planned(int sourceWidth, int sourceHeight, int width, int height, bool smooth) const;
     struct Tap {
         int first, second;  // the source pixels sampled
         uint32_t weight;    // of the second, in 256ths
