@@ -63,25 +63,16 @@ void measureFile(const char *name, Table &table, bool (*save)(bool)) {
     saver.lastSeen = seen;
     saver.size = sizeof table;
     saver.save = save;
-    watchWork(saver, true, 0);
+    watchWork(saver, true);
 
     char what[96];
-    uint32_t clock = 0;
     snprintf(what, sizeof what, "%s: watching, a frame without a change", name);
-    report(what, timeRuns(runs, [&] { saveWhenStill(saver, false, clock += 15); }, [] {}));
+    report(what, timeRuns(runs, [&] { saveWhenStill(saver, false); }, [] {}));
 
-    snprintf(what, sizeof what, "%s: hand-over on the frame loop", name);
-    std::vector<double> background;
-    report(what, timeRuns(runs, [&] { save(true); }, [&] {
-               auto start = Clock::now();
-               finishBackgroundWrites();
-               background.push_back(msSince(start));
-               changeWork();
-           }));
-    snprintf(what, sizeof what, "%s: the write, on the writing thread", name);
-    report(what, background);
+    snprintf(what, sizeof what, "%s: a frame with a change, its copy handed over", name);
+    report(what, timeRuns(runs, [&] { saveWhenStill(saver, false); }, changeWork));
 
-    snprintf(what, sizeof what, "%s: the same write at once (leaving)", name);
+    snprintf(what, sizeof what, "%s: the write at once (leaving)", name);
     report(what, timeRuns(runs, [&] { save(false); }, changeWork));
 }
 

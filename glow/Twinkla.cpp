@@ -10,7 +10,6 @@
 #include "HoleUnderPointer.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KSound.h"
 #include "KWindow.h"
 #include "PegBoards.h"
@@ -135,7 +134,7 @@ static void watchBoards(TwinklaVisit &visit, bool fileHoldsBoards) {
     visit.saver.lastSeen = boardsSeen;
     visit.saver.size = sizeof allGrids;
     visit.saver.save = saveBoards;
-    watchWork(visit.saver, fileHoldsBoards, KMiscTools::getMilliseconds());
+    watchWork(visit.saver, fileHoldsBoards);
 }
 
 void enterTwinkla(TwinklaVisit &visit) {
@@ -183,7 +182,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
     currentGrid = boardChosenByKeys(currentGrid);
     undoKeys(visit);
     noteBoardChanges(currentGrid, KInput::getLeftButtonState());
-    saveWhenStill(visit.saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
+    saveWhenStill(visit.saver, KInput::getLeftButtonState());
     visit.buttonWasDown = KInput::getLeftButtonState();
 
     flipScreen();

@@ -4,7 +4,6 @@
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KWindow.h"
 #include "MonsterButtons.h"
 #include "MonsterCamera.h"
@@ -69,7 +68,7 @@ void doWonkyMonster() {
     buttons->setTextureQuality(true);
     loadMonsterCamera();
     WorkSaver saver = monsterSaver();
-    watchWork(saver, loadMonsters(), KMiscTools::getMilliseconds());
+    watchWork(saver, loadMonsters());
     forgetHistoriesOfChangedMonsters();
     watchMonster(currentAlien);
     surf_undo = loadGamePicture("data\\gfx\\undobtns.tga");
@@ -80,7 +79,7 @@ void doWonkyMonster() {
     for (;;) {
         drawWonkyMonsterFrame(buttons);
         if (KInput::isPressed(K_KEY_ESCAPE) || playTimeIsUp()) break;
-        saveWhenStill(saver, KInput::getLeftButtonState(), KMiscTools::getMilliseconds());
+        saveWhenStill(saver, KInput::getLeftButtonState());
         flipScreen();
         if (KWindow::isQuit()) break;
     }

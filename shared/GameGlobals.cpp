@@ -1,5 +1,6 @@
 #include "GameGlobals.h"
 
+#include "BackgroundSave.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KWindow.h"
@@ -14,6 +15,7 @@ KSound *snd_redo = nullptr;
 KSound *snd_music = nullptr;
 
 void flipScreen() {
+    tellLastingSaveFailure();
     KWindow::flipBackBuffer(true);
 }
 

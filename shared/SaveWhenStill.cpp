@@ -2,40 +2,26 @@
 
 #include <cstring>
 
-#include "BackgroundSave.h"
-
 static bool noteChange(WorkSaver &saver) {
     bool differs = saver.differs ? saver.differs(saver.lastSeen, saver.work)
                                  : memcmp(saver.work, saver.lastSeen, saver.size) != 0;
     if (!differs) return false;
     memcpy(saver.lastSeen, saver.work, saver.size);
-    saver.changed = true;
     return true;
 }
 
-void watchWork(WorkSaver &saver, bool fileHoldsWork, uint32_t now) {
+void watchWork(WorkSaver &saver, bool fileHoldsWork) {
     memcpy(saver.lastSeen, saver.work, saver.size);
-    saver.changed = false;
     saver.fileBehind = !fileHoldsWork;
-    saver.stillSince = now;
 }
 
-void saveWhenStill(WorkSaver &saver, bool buttonDown, uint32_t now) {
-    if (noteChange(saver) || buttonDown) saver.stillSince = now;
-    if (!saver.changed || now - saver.stillSince < kStillMilliseconds) return;
-    // The thread may still be busy with the last save: then the next frame tries again.
-    if (saver.save(true)) {
-        saver.changed = false;
-        saver.fileBehind = false;
-    }
+void saveWhenStill(WorkSaver &saver, bool buttonDown) {
+    // Once handed over, the copy is written (and tried again until it is), file behind or not.
+    if (noteChange(saver) && saver.save(true)) saver.fileBehind = false;
+    if (buttonDown) keepHandsBusy();
 }
 
 void saveOnLeaving(WorkSaver &saver) {
-    if (!finishBackgroundWrites()) saver.fileBehind = true;
-    noteChange(saver);
-    if (!saver.changed && !saver.fileBehind) return;
-    if (saver.save(false)) {
-        saver.changed = false;
-        saver.fileBehind = false;
-    }
+    if ((noteChange(saver) || saver.fileBehind) && saver.save(true)) saver.fileBehind = false;
+    writeWaitingFiles();
 }

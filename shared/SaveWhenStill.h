@@ -1,39 +1,38 @@
-// Saving a screen's work while the screen stays open, so that a crash or a killed game
-// loses at most the last moment: the work is written once the child's hands have been
-// still (button up, nothing changed) for a little while after a change, and at once when
-// the screen is left. Nothing is written while the file already holds the work.
+// Saving a screen's work while the screen stays open, so that a crash, a killed game or a
+// frozen display loses at most the last moment: at the end of each frame a change hands a
+// copy of the work to the writing thread, which writes it once the child's hands have been
+// still (button up, nothing changed) for a little while, whatever the frames do meanwhile;
+// on leaving the screen it is written at once. Nothing is written while the file already
+// holds the work.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// How long the hands must be still before the work is saved.
-constexpr uint32_t kStillMilliseconds = 2000;
+#include "BackgroundSave.h"
 
 struct WorkSaver {
     const void *work = nullptr;  // the table the child changes
     void *lastSeen = nullptr;    // room for a copy of it, as large
     size_t size = 0;
-    // Writes the work's file, on the writing thread or at once (BackgroundSave);
-    // false when nothing was written.
+    // Hands a copy of the work's file over to the writing thread (inBackground), or writes
+    // it at once (BackgroundSave); false when there is no file to write.
     bool (*save)(bool inBackground) = nullptr;
     // Whether the work differs from the copy in what the child made; null compares every
     // byte. (A screen may keep scratch values in its table that are not the child's work.)
     bool (*differs)(const void *seen, const void *work) = nullptr;
 
-    bool changed = false;      // changed since the file was last written
-    bool fileBehind = false;   // the file does not hold the work (missing, short, failed)
-    uint32_t stillSince = 0;   // the clock when the hands last moved the work or pressed
+    bool fileBehind = false;  // the file did not hold the work when it was read
 };
 
 // Starts watching once the work has been read from its file; fileHoldsWork tells
 // whether the file held all of it.
-void watchWork(WorkSaver &saver, bool fileHoldsWork, uint32_t now);
+void watchWork(WorkSaver &saver, bool fileHoldsWork);
 
-// Once a frame: notes changes and a pressed button, and hands the work to the writing
-// thread when it has been still long enough since a change.
-void saveWhenStill(WorkSaver &saver, bool buttonDown, uint32_t now);
+// At the end of each frame: a change hands a copy of the work over, and a held button
+// keeps what waits from being written while the hands are busy.
+void saveWhenStill(WorkSaver &saver, bool buttonDown);
 
-// On leaving the screen: waits for the writing thread, then writes the work at once if
-// the file does not hold it. Safe to call more than once.
+// On leaving the screen: writes the work at once if the file does not hold it, and waits
+// for that. Safe to call more than once.
 void saveOnLeaving(WorkSaver &saver);

@@ -1,5 +1,6 @@
 #include "MainLoop.h"
 
+#include "BackgroundSave.h"
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -116,6 +117,7 @@ void menuTurn() {
     if (playTimeIsUp() && !KWindow::isQuit()) takeARest();
     drawPointer();
     checkDisplayModeKeys();
+    tellLastingSaveFailure();
     KWindow::flipBackBuffer(true);
 }
 

@@ -2,20 +2,26 @@
 
 #include <cstdio>
 
+#include "BackgroundSave.h"
 #include "CommandLine.h"
 #include "GamepadChoice.h"
 #include "HomeWarning.h"
 #include "KLanguage.h"
 #include "KMiscTools.h"
-#include "KOneGame.h"
 #include "KWindow.h"
 #include "MainLoop.h"
+#include "OneGame.h"
 #include "Preferences.h"
 #include "Settings.h"
 #include "SettingsApplied.h"
 #include "Splash.h"
 #include "WindowSizeChoice.h"
 #include "StartupDialog.h"
+
+// What a game ending in haste (told to end while stuck, or its display lost) still does.
+static void writeWhatWaits() {
+    writeWaitingFiles(1000);
+}
 
 int main(int argc, char **argv) {
     KMiscTools::initMiscTools();
@@ -47,12 +53,12 @@ int main(int argc, char **argv) {
         return 0;
     }
 
-    // Only one game at a time may own the saved files: a second start shows the first.
-    if (KOneGame::claim(KMiscTools::getUserFolder()) == KOneGame::kAnotherGameRuns) {
-        if (!KOneGame::raiseRunningGame(KMiscTools::getUserFolder()))
-            fprintf(stderr, "%s\n", _("zimzam: Zimzam is already running for this account."));
-        return 0;
-    }
+    // Whatever the display or the frame loop do, being told to end saves the work and ends.
+    KWindow::endWhenTold(writeWhatWaits,
+                         _("zimzam: the connection to the display was lost; the game's work is saved and it ends\n"),
+                         _("zimzam: the display refused a request (error %d, request %d.%d); the game goes on\n"));
+    int exitStatus = 0;
+    if (!claimTheGame(&exitStatus)) return exitStatus;
     // The welcome window starts its full-screen box from the game's own setting.
     loadPrefs();
     applySettingsToPreferences();

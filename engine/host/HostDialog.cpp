@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostDialogInternal.h"
+#include "HostEnding.h"
 #include "HostLanguage.h"
 
 struct HostDialog {
@@ -39,6 +40,8 @@ bool hostStartGtk() {
         setlocale(LC_MEASUREMENT, "");
         g_set_prgname("zimzam");
         started = gtk_init_check(nullptr, nullptr) ? 1 : 0;
+        // GDK puts its own X error handlers in place of the game's.
+        hostGuardDisplayConnections();
     }
     return started == 1;
 }

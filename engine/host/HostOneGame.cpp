@@ -1,14 +1,19 @@
 #include "HostOneGame.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <thread>
 
 #include "HostDialogInternal.h"
@@ -16,8 +21,38 @@
 namespace {
 
 std::atomic<bool> raiseRequested{false};
+std::atomic<bool> raiseAnswered{false};
 const char kRaise[] = "raise\n";
 const char kDone[] = "ok\n";
+// How long the listening thread waits for the game's loop to take a request.
+constexpr int kAnswerWaitMs = 2000;
+
+int lockFd = -1;
+long long lastBeat = -1;
+
+long long monotonicMs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The lock file holds the game's process and the moment its loop last ran, on the clock
+// every process of the machine shares. Fixed width, so a shorter line leaves nothing behind.
+void beat() {
+    long long now = monotonicMs();
+    if (lockFd < 0 || (lastBeat >= 0 && now - lastBeat < 1000)) return;
+    lastBeat = now;
+    char line[48];
+    int length = snprintf(line, sizeof line, "%-11d %-20lld\n", static_cast<int>(getpid()), now);
+    if (pwrite(lockFd, line, static_cast<size_t>(length), 0) < 0) {
+        // The session's folder is a memory file system; a beat that fails is only missed.
+    }
+}
+
+gboolean beatFromGtk(gpointer) {
+    beat();
+    return G_SOURCE_CONTINUE;
+}
 
 // An abstract socket (its name starts with a zero byte): no file to leave behind, and it
 // goes when the game does.
@@ -29,8 +64,10 @@ socklen_t socketAddress(const char *name, sockaddr_un &address) {
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
 }
 
+// GTK's loop runs (a dialog shows): it answers, and presents the dialog.
 gboolean presentDialog(gpointer) {
     if (GtkWindow *dialog = hostShowingDialogWindow()) gtk_window_present(dialog);
+    raiseAnswered = true;
     return G_SOURCE_REMOVE;
 }
 
@@ -39,6 +76,19 @@ bool sameAccount(int connection) {
     ucred peer;
     socklen_t size = sizeof peer;
     return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
+}
+
+// The game's window is brought back by its event pump, a dialog by GTK's loop; whichever
+// runs answers. A stuck loop leaves the request unanswered.
+bool loopTookRequest() {
+    raiseAnswered = false;
+    raiseRequested = true;
+    g_idle_add(presentDialog, nullptr);
+    for (int waited = 0; waited < kAnswerWaitMs; waited += 20) {
+        if (raiseAnswered) return true;
+        usleep(20 * 1000);
+    }
+    return raiseAnswered;
 }
 
 void answerRequests(int listener) {
@@ -52,13 +102,8 @@ void answerRequests(int listener) {
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         char request[16] = {};
         ssize_t got = sameAccount(connection) ? recv(connection, request, sizeof request - 1, 0) : -1;
-        if (got > 0 && strcmp(request, kRaise) == 0) {
-            // The welcome window is GTK's, so GTK's loop presents it; the game's own
-            // window is brought back by its event pump.
-            raiseRequested = true;
-            g_idle_add(presentDialog, nullptr);
+        if (got > 0 && strcmp(request, kRaise) == 0 && loopTookRequest())
             send(connection, kDone, strlen(kDone), MSG_NOSIGNAL);
-        }
         close(connection);
     }
 }
@@ -75,13 +120,7 @@ void listenForRaises(const char *socketName) {
     std::thread(answerRequests, listener).detach();
 }
 
-}  // namespace
-
-HostClaim hostClaimGame(const char *lockPath, const char *socketName) {
-    // The session's folder may be a fallback that does not exist yet.
-    gchar *folder = g_path_get_dirname(lockPath);
-    g_mkdir_with_parents(folder, 0700);
-    g_free(folder);
+HostClaim tryToLock(const char *lockPath, const char *socketName) {
     int fd = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return kHostClaimFailed;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -90,8 +129,44 @@ HostClaim hostClaimGame(const char *lockPath, const char *socketName) {
         return busy ? kHostGameRunning : kHostClaimFailed;
     }
     // The descriptor stays open, and the lock held, until the process ends.
+    lockFd = fd;
+    beat();
+    g_timeout_add_seconds(1, beatFromGtk, nullptr);
     listenForRaises(socketName);
     return kHostClaimed;
+}
+
+// Whether the kernel's list of locks shows process pid holding a lock on the file.
+bool holdsLock(int pid, const struct stat &file) {
+    FILE *locks = fopen("/proc/locks", "re");
+    if (!locks) return false;
+    char line[256];
+    bool found = false;
+    while (!found && fgets(line, sizeof line, locks)) {
+        if (strstr(line, "->")) continue;  // a process waiting for a lock holds none
+        char kind[16] = {};
+        int holder = 0;
+        unsigned major = 0, minor = 0;
+        unsigned long inode = 0;
+        if (sscanf(line, "%*d: %15s %*s %*s %d %x:%x:%lu", kind, &holder, &major, &minor, &inode) == 5)
+            found = strcmp(kind, "FLOCK") == 0 && holder == pid && inode == file.st_ino;
+    }
+    fclose(locks);
+    return found;
+}
+
+}  // namespace
+
+HostClaim hostClaimGame(const char *lockPath, const char *socketName) {
+    // The session's folder may be a fallback that does not exist yet.
+    gchar *folder = g_path_get_dirname(lockPath);
+    g_mkdir_with_parents(folder, 0700);
+    g_free(folder);
+    return tryToLock(lockPath, socketName);
+}
+
+void hostBeatForOtherStarts() {
+    beat();
 }
 
 bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
@@ -101,7 +176,7 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
         int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
         if (connect(fd, reinterpret_cast<sockaddr *>(&address), length) == 0) {
-            timeval wait = {2, 0};
+            timeval wait = {kAnswerWaitMs / 1000 + 1, 0};
             setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
             char reply[8] = {};
             bool answered = send(fd, kRaise, strlen(kRaise), MSG_NOSIGNAL) == ssize_t(strlen(kRaise)) &&
@@ -116,10 +191,40 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
     return false;
 }
 
-std::string hostRuntimeFolder() {
-    return g_get_user_runtime_dir();
+bool hostTakeRaiseRequest() {
+    if (!raiseRequested.exchange(false)) return false;
+    raiseAnswered = true;
+    return true;
 }
 
-bool hostTakeRaiseRequest() {
-    return raiseRequested.exchange(false);
+bool hostRunningGameSilence(const char *lockPath, int *pid, long *silentMs) {
+    int fd = open(lockPath, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char line[64] = {};
+    struct stat file;
+    bool read = pread(fd, line, sizeof line - 1, 0) > 0 && fstat(fd, &file) == 0;
+    close(fd);
+    long long beatAt = 0;
+    if (!read || sscanf(line, "%d %lld", pid, &beatAt) != 2 || *pid <= 0) return false;
+    // The number in the file alone could name another process by now; the kernel's list of
+    // locks says whether it is the game.
+    if (!holdsLock(*pid, file)) return false;
+    *silentMs = static_cast<long>(monotonicMs() - beatAt);
+    return true;
+}
+
+HostClaim hostEndStuckGame(const char *lockPath, const char *socketName, int pid, int graceMs) {
+    for (int signal : {SIGTERM, SIGKILL}) {
+        if (kill(pid, signal) != 0 && errno != ESRCH) return kHostClaimFailed;
+        for (int waited = 0; waited <= graceMs; waited += 50) {
+            HostClaim claim = tryToLock(lockPath, socketName);
+            if (claim != kHostGameRunning) return claim;
+            usleep(50 * 1000);
+        }
+    }
+    return kHostGameRunning;
+}
+
+std::string hostRuntimeFolder() {
+    return g_get_user_runtime_dir();
 }

@@ -1,6 +1,8 @@
 // One game per account. The first game holds an exclusive lock on a file for its whole
-// life (the system drops it when the process ends, however it ends) and answers, on a
-// local socket, a later start's request to bring its window to the front.
+// life (the system drops it when the process ends, however it ends), notes in that file
+// that it is alive, and answers, on a local socket, a later start's request to bring its
+// window to the front: the answer comes from the loop that runs the game (its frame loop,
+// or GTK's while a dialog shows), so a game whose loop is stuck does not answer.
 #pragma once
 
 #include <string>
@@ -13,10 +15,20 @@ enum HostClaim {
 
 // lockPath: the file to lock; socketName: the name the running game answers under.
 HostClaim hostClaimGame(const char *lockPath, const char *socketName);
+// From the game's event pump: notes the game's life in the lock file (at most once a
+// second). GTK's loops note it by themselves.
+void hostBeatForOtherStarts();
 // From a second start: asks the running game to come to the front, waiting up to
-// timeoutMs for it to listen (it may be starting). True when it answered.
+// timeoutMs for it to listen (it may be starting) and a little more for its answer. True
+// when its loop answered.
 bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs);
 // True once after each request that reached this game.
 bool hostTakeRaiseRequest();
+// From a second start: the process holding the lock on lockPath and how many milliseconds
+// ago its loop last noted its life. False when that cannot be told for sure.
+bool hostRunningGameSilence(const char *lockPath, int *pid, long *silentMs);
+// Ends the stuck game pid (asked to end, then killed after graceMs) and claims the game for
+// this process once its lock is free.
+HostClaim hostEndStuckGame(const char *lockPath, const char *socketName, int pid, int graceMs);
 // The account's folder for files that last as long as the session ($XDG_RUNTIME_DIR).
 std::string hostRuntimeFolder();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "HostEnding.h"
 #include "HostMemory.h"
 #include "HostVideoInternal.h"
 
@@ -33,6 +34,9 @@ bool hostVideoOpen(char *error, size_t errorSize) {
         snprintf(error, errorSize, "%s", SDL_GetError());
         return false;
     }
+    // SDL's own handler answers an X error with more requests, which hangs on a display
+    // that is going away.
+    hostGuardDisplayConnections();
     // SDL falls back to drawing into memory when no screen is reachable; a game nobody
     // can see is no use, unless that driver was asked for by name.
     const char *driver = SDL_GetCurrentVideoDriver();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "FrameLog.h"
+#include "HostEnding.h"
 #include "HostEvents.h"
 #include "HostFullScreen.h"
 #include "HostGameArea.h"
@@ -261,6 +262,8 @@ static bool isQuitKeyEvent(const EventRecord &event) {
 
 void KWindow::processEvents() {
     noteEventPump();
+    hostBeatForOtherStarts();
+    if (hostEndRequested()) _quit = true;
     if (_quitAllowed && quitKeysHeld()) _quit = true;
     if (grownUpKeysHeldLongEnough()) _quit = true;
     // A second start of the game asked for this window: back from the dock, to the front.
@@ -339,6 +342,10 @@ void KWindow::terminate() {
 
 void KWindow::allowQuit(bool allowed) {
     _quitAllowed = allowed;
+}
+
+void KWindow::endWhenTold(void (*lastWords)(), const char *lostDisplay, const char *refusedRequest) {
+    hostEndWhenTold(lastWords, lostDisplay, refusedRequest);
 }
 
 bool KWindow::hasFocus() {

@@ -30,6 +30,12 @@ public:
     // False makes a kiosk: the quit keys and the close box do nothing. A logout still
     // ends the game, and so does the grown-up's way out: Ctrl+Alt+Shift+Q held 3 seconds.
     static void allowQuit(bool allowed);
+    // SIGTERM, SIGINT and SIGHUP quit the game as the close box does, even where quitting is
+    // not allowed; should the frame loop be stuck, lastWords runs and the process ends with
+    // status 0 within 3 s. A lost display runs lastWords, says lostDisplay and ends with
+    // status 1; a refused request is said once (refusedRequest: error, request, minor code)
+    // and ignored. Call early in main.
+    static void endWhenTold(void (*lastWords)(), const char *lostDisplay, const char *refusedRequest);
     static bool hasFocus();
     static void restore();
     static void setTitle(const char *title);

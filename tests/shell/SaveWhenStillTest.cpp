@@ -1,14 +1,17 @@
-// Saving a screen's work while it stays open: when the hands are still after a change,
-// at once on leaving, and never when the file already holds the work.
+// Saving a screen's work while it stays open: a change hands a copy over at the end of its
+// frame, the writing thread writes the newest copy once the hands are still (whatever the
+// frames do meanwhile), leaving writes at once, and a failed write is said and tried again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BackgroundSave.h"
-#include "ReplaceFile.h"
+#include "HostMessageBox.h"
 #include "SaveWhenStill.h"
 #include "TestSupport.h"
 
@@ -20,16 +23,14 @@ namespace {
 int work[8];
 int workSeen[8];
 
-// What the saver asked for, and whether the writing thread takes the next hand-over.
+// What the saver handed over and wrote.
 struct SaveLog {
-    int background = 0;
+    int handedOver = 0;
     int atOnce = 0;
-    bool threadBusy = false;
 } saves;
 
 bool recordSave(bool inBackground) {
-    if (inBackground && saves.threadBusy) return false;
-    (inBackground ? saves.background : saves.atOnce)++;
+    (inBackground ? saves.handedOver : saves.atOnce)++;
     return true;
 }
 
@@ -41,117 +42,121 @@ WorkSaver watchedWork(bool fileHoldsWork) {
     saver.lastSeen = workSeen;
     saver.size = sizeof work;
     saver.save = recordSave;
-    watchWork(saver, fileHoldsWork, 1000);
+    watchWork(saver, fileHoldsWork);
     return saver;
 }
 
-// One frame of the screen at a moment of the clock: what the hands do, then the saver.
-struct Frame {
-    uint32_t at;
-    bool buttonDown;
-    int change;  // the value written into the work this frame, 0 for none
-};
-
-void play(WorkSaver &saver, const std::vector<Frame> &frames) {
-    for (const Frame &f : frames) {
-        if (f.change) work[f.change % 8] = f.change;
-        saveWhenStill(saver, f.buttonDown, f.at);
+// One frame of the screen: the value written into the work (0 for none), then the saver.
+void play(WorkSaver &saver, const std::vector<int> &changes) {
+    for (int change : changes) {
+        if (change) work[change % 8] = change;
+        saveWhenStill(saver, false);
     }
+}
+
+void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string text(const std::vector<uint8_t> &bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Waits up to timeoutMs for the file to hold the text.
+bool fileHoldsWithin(const std::string &path, const std::string &expected, int timeoutMs) {
+    for (int waited = 0; waited <= timeoutMs; waited += 20) {
+        if (std::filesystem::exists(path) && text(readBytes(path)) == expected) return true;
+        sleepMs(20);
+    }
+    return false;
+}
+
+size_t count(const std::string &haystack, const std::string &needle) {
+    size_t found = 0;
+    for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) found++;
+    return found;
 }
 
 }  // namespace
 
-TEST(SaveWhenStill, SavesInTheBackgroundOnceTheHandsAreStillAfterAChange) {
-    struct Case {
-        const char *story;
-        std::vector<Frame> frames;
-        int backgroundSaves;
-    } cases[] = {
-        {"nothing changes for a long time", {{1500, false, 0}, {9000, true, 0}, {20000, false, 0}}, 0},
-        {"a change, then still for just under the time", {{1100, true, 3}, {1200, true, 0}, {3199, false, 0}}, 0},
-        {"a change, then still for the whole time", {{1100, true, 3}, {1200, true, 0}, {3200, false, 0}, {9000, false, 0}}, 1},
-        {"the button held long after the change counts as busy",
-         {{1100, true, 3}, {2000, true, 0}, {4000, true, 0}, {5999, false, 0}, {6000, false, 0}}, 1},
-        {"changes every second never leave the hands still",
-         {{1100, false, 1}, {2100, false, 2}, {3100, false, 3}, {4100, false, 4}, {6000, false, 0}}, 0},
-        {"two pauses after two changes", {{1100, false, 1}, {3100, false, 0}, {3200, false, 2}, {5200, false, 0}}, 2},
-        {"writing a value already held is no change",
-         {{1100, false, 3}, {3100, false, 0}, {3200, false, 3}, {9000, false, 0}}, 1},
-    };
-    for (const Case &c : cases) {
-        WorkSaver saver = watchedWork(true);
-        play(saver, c.frames);
-        EXPECT_EQ(saves.background, c.backgroundSaves) << c.story;
-        EXPECT_EQ(saves.atOnce, 0) << c.story;
-    }
-}
-
-TEST(SaveWhenStill, ABusyWritingThreadIsAskedAgainNextFrame) {
-    WorkSaver saver = watchedWork(true);
-    saves.threadBusy = true;
-    play(saver, {{1100, false, 5}, {3100, false, 0}, {3115, false, 0}});
-    EXPECT_EQ(saves.background, 0);
-    saves.threadBusy = false;
-    play(saver, {{3130, false, 0}, {3145, false, 0}});
-    EXPECT_EQ(saves.background, 1);
-}
-
-TEST(SaveWhenStill, LeavingWritesAtOnceOnlyWhenTheFileIsBehind) {
+TEST(SaveWhenStill, EachFrameWithAChangeHandsOverACopyAndLeavingWritesWhatTheFileLacks) {
     struct Case {
         const char *story;
         bool fileHoldsWork;
-        std::vector<Frame> frames;
-        bool changeInTheLastFrame;
-        int writesOnLeaving;
+        std::vector<int> frames;
+        int handedOverInFrames;
+        int handedOverOnLeaving;
     } cases[] = {
-        {"nothing changed, the file whole", true, {{1100, false, 0}}, false, 0},
-        {"nothing changed, the file missing or short", false, {{1100, false, 0}}, false, 1},
-        {"a change not yet saved", true, {{1100, true, 4}, {1200, false, 0}}, false, 1},
-        {"a change already saved while still", true, {{1100, false, 4}, {3100, false, 0}}, false, 0},
-        {"a change in the frame that left", true, {{1100, false, 0}}, true, 1},
+        {"nothing changes", true, {0, 0, 0}, 0, 0},
+        {"one change, then still frames", true, {3, 0, 0}, 1, 0},
+        {"a change in three frames", true, {1, 2, 0, 4}, 3, 0},
+        {"writing a value already held is no change", true, {3, 0, 3}, 1, 0},
+        {"nothing changed, but the file was missing or short", false, {0}, 0, 1},
     };
     for (const Case &c : cases) {
         WorkSaver saver = watchedWork(c.fileHoldsWork);
         play(saver, c.frames);
-        if (c.changeInTheLastFrame) work[7] = 77;
+        EXPECT_EQ(saves.handedOver, c.handedOverInFrames) << c.story;
         saveOnLeaving(saver);
-        EXPECT_EQ(saves.atOnce, c.writesOnLeaving) << c.story;
+        EXPECT_EQ(saves.handedOver, c.handedOverInFrames + c.handedOverOnLeaving) << c.story;
         saveOnLeaving(saver);
-        EXPECT_EQ(saves.atOnce, c.writesOnLeaving) << c.story << ": written again though nothing changed";
+        EXPECT_EQ(saves.handedOver, c.handedOverInFrames + c.handedOverOnLeaving)
+            << c.story << ": handed over again though nothing changed";
     }
-}
-
-namespace {
-
-std::string backgroundPath;
-uint8_t backgroundBytes[4];
-
-bool saveToBackgroundPath(bool inBackground) {
-    return saveUserFile(backgroundPath.c_str(), backgroundBytes, sizeof backgroundBytes, inBackground);
-}
-
-}  // namespace
-
-// The writing thread writes the bytes as they were handed over, and a failed background
-// save makes the screen write again on leaving.
-TEST(SaveWhenStill, TheWritingThreadKeepsTheHandedOverCopyAndReportsFailure) {
-    TempDir dir;
-    backgroundPath = dir.file("work.dat");
-    memcpy(backgroundBytes, "abcd", 4);
-    ASSERT_TRUE(startBackgroundWrite(backgroundPath.c_str(), backgroundBytes, 4));
-    memcpy(backgroundBytes, "wxyz", 4);
-    EXPECT_TRUE(finishBackgroundWrites());
-    EXPECT_EQ(readBytes(backgroundPath), std::vector<uint8_t>({'a', 'b', 'c', 'd'}));
-
-    // A folder stands where the file goes: the background write fails.
-    backgroundPath = dir.file("blocked");
-    testsupport::writeBytes(dir.file("keep"), {1});
-    std::filesystem::create_directory(backgroundPath);
     WorkSaver saver = watchedWork(true);
-    saver.save = saveToBackgroundPath;
-    play(saver, {{1100, false, 2}, {3100, false, 0}});
-    std::filesystem::remove(backgroundPath);
+    work[7] = 77;
     saveOnLeaving(saver);
-    EXPECT_EQ(readBytes(backgroundPath), std::vector<uint8_t>({'w', 'x', 'y', 'z'}))
-        << "the failed save was not made good on leaving";
+    EXPECT_EQ(saves.handedOver, 1) << "a change in the frame that left was not saved";
+}
+
+// The thread writes the newest copy once the hands have been still, with no frame asking
+// for it: a frame loop that stops (a frozen display) delays nothing already handed over.
+TEST(SaveWhenStill, TheNewestCopyIsWrittenOnceTheHandsAreStillWithNoFrameAskingForIt) {
+    TempDir dir;
+    std::string path = dir.file("work.dat");
+    handOverFile(path.c_str(), "one", 3, 300);
+    handOverFile(path.c_str(), "two", 3, 300);
+    sleepMs(150);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "written before the hands were still";
+    EXPECT_TRUE(fileHoldsWithin(path, "two", 2000));
+
+    // A held button keeps the copy waiting past its own moment.
+    handOverFile(path.c_str(), "six", 3, 100);
+    keepHandsBusy(700);
+    sleepMs(400);
+    EXPECT_EQ(text(readBytes(path)), "two") << "written while the hands were busy";
+    EXPECT_TRUE(fileHoldsWithin(path, "six", 2000));
+
+    // Leaving writes at once, and says whether everything is on the disk.
+    handOverFile(path.c_str(), "ten", 3, 60000);
+    EXPECT_TRUE(writeWaitingFiles());
+    EXPECT_EQ(text(readBytes(path)), "ten");
+}
+
+// A write that fails (here its folder is gone) keeps the earlier file whole, is said once,
+// tells the grown-up once when it lasts, and is tried again until it succeeds, without
+// another change.
+TEST(SaveWhenStill, AFailedWriteIsSaidOnceAndTriedAgainUntilItSucceeds) {
+    TempDir dir;
+    std::string folder = dir.file("home");
+    std::string path = folder + "/work.dat";
+    int boxes = 0;
+    hostSetMessageBoxHook([&](const char *, const char *) { return ++boxes; });
+
+    testing::internal::CaptureStderr();
+    handOverFile(path.c_str(), "kept", 4, 0);
+    for (int i = 0; i < kTriesBeforeTelling; i++) EXPECT_FALSE(writeWaitingFiles()) << "a failed save reported as done";
+    tellLastingSaveFailure();
+    tellLastingSaveFailure();
+    EXPECT_EQ(boxes, 1) << "a lasting failure is told once, in a box";
+
+    std::filesystem::create_directory(folder);
+    bool written = fileHoldsWithin(path, "kept", kRetryMilliseconds + 2000);
+    sleepMs(50);
+    std::string said = testing::internal::GetCapturedStderr();
+    hostSetMessageBoxHook(nullptr);
+    EXPECT_TRUE(written) << "not tried again once the folder was back";
+    EXPECT_EQ(count(said, "could not save " + path), 1u) << said;
+    EXPECT_EQ(count(said, "saved " + path + " again"), 1u) << said;
+    EXPECT_TRUE(writeWaitingFiles());
 }
