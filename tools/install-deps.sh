@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libx11-dev libxext-dev libxtst-dev libxfixes-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev file man-db poppler-utils
-  gettext locales
+  gettext locales weston xwayland
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -79,7 +79,7 @@ bool sameAccount(int connection) {
 }
 
 // The game's window is brought back by its event pump, a dialog by GTK's loop; whichever
-// runs answers. A stuck loop leaves the request unanswered.
+// runs answers. A stuck loop, or one whose display is frozen, leaves it unanswered.
 bool loopTookRequest() {
     raiseAnswered = false;
     raiseRequested = true;
@@ -192,9 +192,11 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
 }
 
 bool hostTakeRaiseRequest() {
-    if (!raiseRequested.exchange(false)) return false;
+    return raiseRequested.exchange(false);
+}
+
+void hostAnswerRaiseRequest() {
     raiseAnswered = true;
-    return true;
 }
 
 bool hostRunningGameSilence(const char *lockPath, int *pid, long *silentMs) {

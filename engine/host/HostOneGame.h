@@ -24,6 +24,9 @@ void hostBeatForOtherStarts();
 bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs);
 // True once after each request that reached this game.
 bool hostTakeRaiseRequest();
+// The game's loop has brought its window forward, and its display has done so: the second
+// start gets its answer.
+void hostAnswerRaiseRequest();
 // From a second start: the process holding the lock on lockPath and how many milliseconds
 // ago its loop last noted its life. False when that cannot be told for sure.
 bool hostRunningGameSilence(const char *lockPath, int *pid, long *silentMs);

@@ -168,6 +168,15 @@ bool hostWindowHighlighted(HostWindow *window) {
     return false;
 }
 
+void hostWaitForDisplay(HostWindow *window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window->sdl, &info)) return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) XSync(info.info.x11.display, False);
+#endif
+}
+
 unsigned long hostX11WindowId(HostWindow *window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

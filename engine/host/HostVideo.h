@@ -42,6 +42,9 @@ bool hostWindowHighlighted(HostWindow *window);
 // The window's X11 id, for keeping the desktop's dialogs above it; 0 when it is not an
 // X11 window.
 unsigned long hostX11WindowId(HostWindow *window);
+// Waits until the display has done everything asked of it for the window so far: a display
+// that is frozen keeps the caller waiting.
+void hostWaitForDisplay(HostWindow *window);
 
 // A context that draws into the window, sharing textures and other objects with
 // shareWith (may be null). Null when the window's pixel format allows no context.

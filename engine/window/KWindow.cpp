@@ -270,6 +270,10 @@ void KWindow::processEvents() {
     if (hostTakeRaiseRequest()) {
         _minimized = true;
         restore();
+        // Answered once the display has shown it: a game whose display is frozen stays
+        // silent here, and a second start then knows it is stuck.
+        hostWaitForDisplay(_hwnd);
+        hostAnswerRaiseRequest();
     }
     EventRecord event;
     if (!hostNextEvent(&event)) return;

@@ -18,13 +18,6 @@ namespace {
 
 const size_t kBoardsSize = 26880;
 
-int32_t holeValue(const std::vector<uint8_t> &boards, int board, int column, int row) {
-    size_t o = 4 * ((size_t(board) * 21 + row) * 32 + column);
-    if (boards.size() < o + 4) return -999;
-    return int32_t(uint32_t(boards[o]) << 24 | uint32_t(boards[o + 1]) << 16 | uint32_t(boards[o + 2]) << 8 |
-                   uint32_t(boards[o + 3]));
-}
-
 void reachMenu(GameSession &game) {
     ASSERT_TRUE(game.waitForWindow());
     ASSERT_TRUE(waitForMenu(game)) << "the menu never showed";
@@ -49,7 +42,7 @@ TEST(SavingAsYouGo, APauseSavesTheBoardsAndAKillKeepsThem) {
     pickPen(game, 3);
     tap(game, holeX(6), holeY(4));
     // Still for more than two seconds: the boards go to the disk while the screen is open.
-    ASSERT_TRUE(game.waitUntil([&] { return holeValue(readBytes(game.homeFile("twinkla.dat")), 0, 6, 4) == 3; },
+    ASSERT_TRUE(game.waitUntil([&] { return savedHole(readBytes(game.homeFile("twinkla.dat")), 0, 6, 4) == 3; },
                                15000))
         << "the pause did not save the boards";
     EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")).size(), kBoardsSize);
@@ -62,7 +55,7 @@ TEST(SavingAsYouGo, APauseSavesTheBoardsAndAKillKeepsThem) {
     game.killGame();
     std::vector<uint8_t> after = readBytes(game.homeFile("twinkla.dat"));
     ASSERT_EQ(after.size(), kBoardsSize);
-    EXPECT_EQ(holeValue(after, 0, 6, 4), 3);
+    EXPECT_EQ(savedHole(after, 0, 6, 4), 3);
 
     // The next start shows it, and leaving without a change writes nothing.
     game.startAgain();

@@ -92,6 +92,7 @@ TEST(SaveWhenStill, EachFrameWithAChangeHandsOverACopyAndLeavingWritesWhatTheFil
         {"a change in three frames", true, {1, 2, 0, 4}, 3, 0},
         {"writing a value already held is no change", true, {3, 0, 3}, 1, 0},
         {"nothing changed, but the file was missing or short", false, {0}, 0, 1},
+        {"the file was missing, and a change was handed over since", false, {3, 0}, 1, 0},
     };
     for (const Case &c : cases) {
         WorkSaver saver = watchedWork(c.fileHoldsWork);

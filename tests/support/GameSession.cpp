@@ -121,6 +121,13 @@ GameSession::GameSession(const GameOptions &options)
     // The game's windows may go at any moment (it quits, or a test kills it) between the
     // harness finding one and speaking to it; Xlib's default answer would end the test.
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    if (options.homeSizeKiB > 0) {
+        std::string size = "size=" + std::to_string(options.homeSizeKiB) + "k,mode=0700";
+        homeMounted_ = waitChild(spawn({findProgram("mount"), "-t", "tmpfs", "-o", size, "tmpfs", home_.path()},
+                                       environmentWith({})),
+                                 10000) == 0;
+        if (!homeMounted_) throw std::runtime_error("could not mount a small home folder");
+    }
     if (!options.preferences.empty()) writeBytes(home_.file("zimzam.prf"), options.preferences);
     for (const auto &file : options.homeFiles) {
         std::filesystem::path path = home_.file(file.first);
@@ -132,6 +139,19 @@ GameSession::GameSession(const GameOptions &options)
 
 GameSession::~GameSession() {
     if (pid_ > 0 && exitStatus_ == -2) endChild(pid_);
+    if (!homeMounted_) return;
+    waitChild(spawn({findProgram("umount"), "-l", home_.path()}, environmentWith({})), 10000);
+    for (const char *name : {".stderr", ".tool-output", ".screen.rgb"}) unlink(harnessFile(name).c_str());
+}
+
+std::string GameSession::harnessFile(const std::string &name) const {
+    // A small home folder may be full when the game has most to say, and the harness still
+    // needs room for its screenshots.
+    return homeMounted_ ? home_.path() + name : home_.file(name);
+}
+
+bool GameSession::canMountSmallHome() {
+    return geteuid() == 0;
 }
 
 void GameSession::startGame(const GameOptions &options) {
@@ -156,7 +176,7 @@ void GameSession::startGame(const GameOptions &options) {
     // Straight into the game unless the test is about the welcome window.
     if (options.play) args.push_back("--play");
     args.insert(args.end(), options.arguments.begin(), options.arguments.end());
-    int err = options.captureErrors ? open(home_.file(".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
+    int err = options.captureErrors ? open(harnessFile(".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
     pid_ = spawn(args, environmentWith(env), -1, err, -1, options.workingFolder);
     if (err >= 0) close(err);
 }
@@ -168,7 +188,7 @@ bool GameSession::isHarnessFile(const std::string &name) {
 }
 
 std::string GameSession::errorOutput() const {
-    std::vector<uint8_t> bytes = readBytes(home_.file(".stderr"));
+    std::vector<uint8_t> bytes = readBytes(harnessFile(".stderr"));
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -178,7 +198,7 @@ bool GameSession::tool(const std::vector<std::string> &args, std::string *output
     std::vector<std::string> env = environmentWith({"DISPLAY=" + display_});
     if (!output) return waitChild(spawn(argv, env), timeoutMs) == 0;
 
-    std::string captured = home_.file(".tool-output");
+    std::string captured = harnessFile(".tool-output");
     int fd = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int status = waitChild(spawn(argv, env, fd), timeoutMs);
     close(fd);
@@ -375,7 +395,7 @@ Screenshot GameSession::grab() {
     std::string geometry;
     tool({"xdotool", "getdisplaygeometry"}, &geometry);
     sscanf(geometry.c_str(), "%d %d", &shot.width, &shot.height);
-    std::string raw = home_.file(".screen.rgb");
+    std::string raw = harnessFile(".screen.rgb");
     tool({"import", "-display", display_, "-window", "root", "-depth", "8", "rgb:" + raw});
     shot.rgb = readBytes(raw);
     if (shot.rgb.size() != size_t(shot.width) * shot.height * 3) shot.rgb.assign(size_t(shot.width) * shot.height * 3, 0);

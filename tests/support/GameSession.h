@@ -52,6 +52,9 @@ struct GameOptions {
     bool captureErrors = false;
     // The game sees its home folder read-only (a read-only mount of its own).
     bool readOnlyHome = false;
+    // The home folder is a memory file system of this many KiB, which a test can fill (0:
+    // the ordinary folder). Mounting needs root: check canMountSmallHome() first.
+    int homeSizeKiB = 0;
     // The program to start; empty: the build's package.
     std::string program;
     // The folder the game starts in; empty: the test's own.
@@ -169,11 +172,15 @@ public:
     std::vector<std::string> visibleWindows(const std::string &title);
     // Files the harness keeps in the home folder, which are not the game's.
     static bool isHarnessFile(const std::string &name);
+    // Whether this test run may mount a small home folder (homeSizeKiB).
+    static bool canMountSmallHome();
 
     static void sleepMs(int ms);
 
 private:
     void startGame(const GameOptions &options);
+    // Where the harness keeps one of its own files.
+    std::string harnessFile(const std::string &name) const;
     // The id of a visible window with exactly this title; empty when there is none.
     std::string visibleWindow(const std::string &title);
     // Finds the game's visible window and gives it the keyboard when it is a new one.
@@ -187,6 +194,7 @@ private:
     pid_t pid_ = -1;
     int exitStatus_ = -2;
     std::string window_;
+    bool homeMounted_ = false;
 };
 
 }  // namespace testsupport

@@ -71,6 +71,13 @@ void paintRow(GameSession &game, int row, int fromColumn, int toColumn) {
     game.release();
 }
 
+int32_t savedHole(const std::vector<uint8_t> &boards, int board, int column, int row) {
+    size_t o = 4 * ((size_t(board) * 21 + row) * 32 + column);
+    if (boards.size() < o + 4) return -999;
+    return int32_t(uint32_t(boards[o]) << 24 | uint32_t(boards[o + 1]) << 16 | uint32_t(boards[o + 2]) << 8 |
+                   uint32_t(boards[o + 3]));
+}
+
 bool waitForMenu(GameSession &game, int timeoutMs) {
     return game.waitUntil([&] { return menuShowing(game); }, timeoutMs);
 }

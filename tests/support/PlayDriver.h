@@ -3,6 +3,7 @@
 // Every move gives up quietly when the game has gone.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ void tap(GameSession &game, int x, int y);
 void pickPen(GameSession &game, int pen);
 // Drags slowly enough along a row for the game to see the pointer over every hole.
 void paintRow(GameSession &game, int row, int fromColumn, int toColumn);
+// The value of a hole in the bytes of a boards file; -999 when the file is too short.
+int32_t savedHole(const std::vector<uint8_t> &boards, int board, int column, int row);
 
 // The screens, each recognised by a stretch of its own background that nothing covers.
 bool waitForMenu(GameSession &game, int timeoutMs = 120000);
