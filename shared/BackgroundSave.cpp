@@ -84,12 +84,14 @@ void writeOne(Keeper &k, std::unique_lock<std::mutex> &held, WaitingFile &file) 
     k.writing = false;
     WaitingFile *entry = find(k, path);
     if (!entry) return;
-    entry->forced = false;
+    // A copy handed over during the write is still to be written when it was asked for now.
+    bool newerCame = entry->copy != copy;
+    if (!newerCame) entry->forced = false;
     if (!ok) entry->failedTries++;
     report(*entry, ok, error);
     if (ok) {
         entry->failedTries = 0;
-        if (entry->copy == copy) k.files.erase(k.files.begin() + (entry - k.files.data()));
+        if (!newerCame) k.files.erase(k.files.begin() + (entry - k.files.data()));
         return;
     }
     entry->due = Clock::now() + std::chrono::milliseconds(kRetryMilliseconds);

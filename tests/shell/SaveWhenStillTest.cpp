@@ -128,10 +128,16 @@ TEST(SaveWhenStill, TheNewestCopyIsWrittenOnceTheHandsAreStillWithNoFrameAskingF
     EXPECT_EQ(text(readBytes(path)), "two") << "written while the hands were busy";
     EXPECT_TRUE(fileHoldsWithin(path, "six", 2000));
 
-    // Leaving writes at once, and says whether everything is on the disk.
-    handOverFile(path.c_str(), "ten", 3, 60000);
-    EXPECT_TRUE(writeWaitingFiles());
-    EXPECT_EQ(text(readBytes(path)), "ten");
+    // Leaving writes the newest copy at once, and says whether everything is on the disk,
+    // also when it comes while the thread is writing an older copy.
+    for (int i = 0; i < 20; i++) {
+        std::string older = "old" + std::to_string(i), newest = "new" + std::to_string(i);
+        handOverFile(path.c_str(), older.data(), older.size(), 0);
+        sleepMs(i % 4);
+        handOverFile(path.c_str(), newest.data(), newest.size(), 60000);
+        EXPECT_TRUE(writeWaitingFiles()) << "round " << i;
+        EXPECT_EQ(text(readBytes(path)), newest);
+    }
 }
 
 // A write that fails (here its folder is gone) keeps the earlier file whole, is said once,
