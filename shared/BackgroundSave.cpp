@@ -172,15 +172,26 @@ bool writeWaitingFiles(int timeoutMs) {
     return k.files.empty();
 }
 
+bool fileWaiting(const char *path) {
+    Keeper &k = keeper();
+    std::lock_guard<std::mutex> held(k.lock);
+    return find(k, path) != nullptr;
+}
+
 bool saveUserFile(const char *path, const void *bytes, size_t size, bool inBackground) {
     handOverFile(path, bytes, size);
     return inBackground || writeWaitingFiles();
 }
 
+static bool failureTold = false;
+
+void saveFailureWasTold() {
+    failureTold = true;
+}
+
 void tellLastingSaveFailure() {
-    static bool told = false;
-    if (told || !keeper().lastingFailure.load()) return;
-    told = true;
+    if (failureTold || !keeper().lastingFailure.load()) return;
+    failureTold = true;
     // TRANSLATORS: at most 255 characters; break the lines yourself, about 45 characters each.
     KMiscTools::messageBox(_("Zimzam cannot save the children's work:\n"
                              "the disk may be full, or the home folder\n"

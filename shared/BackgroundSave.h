@@ -28,6 +28,9 @@ void keepHandsBusy(uint32_t stillMs = kStillMilliseconds);
 // still tried again later.
 bool writeWaitingFiles(int timeoutMs = -1);
 
+// Whether bytes for path wait to be written (handed over, or failed and to be tried again).
+bool fileWaiting(const char *path);
+
 // Replaces path with the bytes: handed over (written once the hands are still), or written
 // now, in order with anything handed over before. True when handed over or written.
 bool saveUserFile(const char *path, const void *bytes, size_t size, bool inBackground);
@@ -35,3 +38,6 @@ bool saveUserFile(const char *path, const void *bytes, size_t size, bool inBackg
 // Once a frame, on the main thread: when a failed write has lasted kTriesBeforeTelling
 // tries, the grown-up is told in a message box (once a game).
 void tellLastingSaveFailure();
+// The grown-up was told already that nothing can be saved (a home folder that cannot be
+// written at the start): no second box.
+void saveFailureWasTold();

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "BackgroundSave.h"
 #include "BigEndian.h"
 #include "HomeFiles.h"
 #include "KMiscTools.h"
 #include "KSound.h"
-#include "ReplaceFile.h"
 
 GamePreferences preferences = {300, 280, 1, 0, {0, 0}, {0, 0, 0, 0}};
 
@@ -101,8 +101,10 @@ void savePrefs() {
     if (!preferencesFilePath(path, sizeof path)) return;
     uint8_t bytes[kPreferencesSize];
     encodePreferences(preferences, bytes);
-    // Nothing is written when nothing changed; a short or long file is rewritten whole.
-    if (fileHolds(path, bytes)) return;
-    // A file that cannot be written loses the settings quietly; the next save tries again.
-    replaceFile(path, bytes, sizeof bytes);
+    // Nothing is written when nothing changed (and no other copy waits to be written over
+    // it); a short or long file is rewritten whole.
+    if (fileHolds(path, bytes) && !fileWaiting(path)) return;
+    // Written now, in order with the other files; one that cannot be written is said and
+    // tried again every few seconds.
+    saveUserFile(path, bytes, sizeof bytes, false);
 }

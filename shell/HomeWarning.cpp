@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "BackgroundSave.h"
 #include "HomeFiles.h"
 #include "KLanguage.h"
 #include "KMiscTools.h"
 
 void warnWhenHomeIsUnwritable() {
     if (homeFolderWritable()) return;
+    saveFailureWasTold();
     const char *home = KMiscTools::getUserFolder();
     fprintf(stderr, _("zimzam: cannot write in the home folder (%s): drawings, monsters and settings will not be kept\n"),
             home ? home : _("none found"));

@@ -102,6 +102,37 @@ TEST(NeverStuck, AFrozenDisplayStillSavesTheLastLineAndATermSignalEndsTheGame) {
     EXPECT_EQ(game.waitForExit(3000), 0) << "SIGTERM did not end the stuck game";
 }
 
+// Told to end wherever it is, the game ends within 3 s with status 0 and its work saved: in
+// the welcome window (GTK's loop), in a kiosk's menu, where nothing else ends it, and right
+// after a stroke, before the pause that would have saved it.
+TEST(NeverStuck, ATermSignalEndsTheGameWhereverItIs) {
+    enum Place { kWelcomeWindow, kKioskMenu, kRightAfterAStroke };
+    for (Place place : {kWelcomeWindow, kKioskMenu, kRightAfterAStroke}) {
+        GameOptions options;
+        options.play = place != kWelcomeWindow;
+        options.windowManager = place == kWelcomeWindow;
+        if (place == kKioskMenu) options.machineSettings = "[zimzam]\nallow-quit=false\n";
+        GameSession game(options);
+        if (place == kWelcomeWindow) {
+            ASSERT_FALSE(game.waitForWindowTitled("Welcome to Zimzam").empty());
+        } else if (place == kKioskMenu) {
+            ASSERT_TRUE(game.waitForWindow());
+            ASSERT_TRUE(waitForMenu(game));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(reachGlowScreen(game));
+            paintLine(game);
+        }
+        kill(game.pid(), SIGTERM);
+        EXPECT_EQ(game.waitForExit(3000), 0) << "place " << place;
+        if (place == kKioskMenu) {
+            EXPECT_TRUE(fileExists(game.homeFile("zimzam.prf")));
+        }
+        if (place == kRightAfterAStroke) {
+            EXPECT_TRUE(holdsLine(game.homeFile("twinkla.dat"))) << "the stroke was not saved on the way out";
+        }
+    }
+}
+
 // A display that goes away ends the game at once with its work written, one line said and
 // a status that tells it was no ordinary end.
 TEST(NeverStuck, ALostDisplayEndsTheGameWithItsWorkSaved) {

@@ -4,6 +4,10 @@
 #include "KInput.h"
 #include "WindowFixture.h"
 
+// After the test framework, whose names Xlib's macros would take.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 namespace {
 
 TEST_F(GameWindowTest, OpensCentredWithItsSizeAndTitle) {
@@ -60,6 +64,20 @@ TEST_F(GameWindowTest, ClosingTheWindowQuits) {
     EXPECT_FALSE(KWindow::isQuit());
     pumpFor(20);
     EXPECT_TRUE(KWindow::isQuit());
+}
+
+// A request the display refuses (here: to show a window that does not exist) is no reason
+// to end: Xlib's own answer would end the process, and SDL's asks the display for more.
+TEST_F(GameWindowTest, ARefusedRequestIsIgnored) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(sdlWindow(), &info));
+    ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+    XMapWindow(info.info.x11.display, 0x7ffffff);
+    XSync(info.info.x11.display, False);
+    pumpFor(20);
+    EXPECT_FALSE(KWindow::isQuit());
+    KWindow::flipBackBuffer(false);
 }
 
 TEST_F(GameWindowTest, DesktopQuitRequestQuits) {
