@@ -127,7 +127,7 @@ void ghostPegs(Canvas &sheet) {
         cairo_fill(cr);
         cairo_pattern_destroy(inside);
         ellipsePath(cr, 8, 8, 5.5, 5.5);
-        setColour(cr, lighter(colour, 0.3), 0.95);
+        setColour(cr, colour, 0.95);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         sheet.paint(c, 16 * i, 64);
