@@ -26,6 +26,7 @@ static bool freshPress(DeckView &view, EKeyboardLayout key, DeckKeyTest keyDown)
 void openDeck(DeckView &view, int cardOnBoard, DeckKeyTest keyDown) {
     view.open = true;
     view.highlighted = std::max(cardOnBoard, 0);
+    view.pointerSeen = false;
     for (int k = 0; k < K_KEY_COUNT; k++) view.keysHeld[k] = keyDown(EKeyboardLayout(k));
 }
 
@@ -132,7 +133,11 @@ DeckAsk deckPointer(const GlowPictures &pictures, DeckView &view, int cardCount,
     bool takeOff = serveScreenButton(pictures.cardSheet, kTakeCardOffButton, boardHasCard);
     bool back = serveScreenButton(pictures.cardSheet, kBackToBoardButton, true);
     int card = cardAtPoint(view, cardCount, x, y);
-    if (card >= 0) view.highlighted = card;
+    bool moved = view.pointerSeen && (x != view.pointerX || y != view.pointerY);
+    view.pointerSeen = true;
+    view.pointerX = x;
+    view.pointerY = y;
+    if (card >= 0 && (moved || pressStarted)) view.highlighted = card;
     if (!pressStarted || !(earlier || later || takeOff || back || card >= 0)) return DeckAsk::nothing;
     // One press acts once: the screen goes on only after the release.
     waitForButtonRelease();

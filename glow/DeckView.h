@@ -30,6 +30,10 @@ struct DeckView {
     int highlighted = 0;  // the card Return lays; its page is the one on show
     // The keys that were down last frame: each press acts once.
     bool keysHeld[K_KEY_COUNT] = {};
+    // Where the pointer was last frame: a card under it is highlighted only when it moves,
+    // so a resting pointer leaves the keys in charge.
+    bool pointerSeen = false;
+    short pointerX = 0, pointerY = 0;
 };
 
 // Opens the deck with the board's own card highlighted (or the first). The keys down now
@@ -46,7 +50,7 @@ int cardAtPoint(const DeckView &view, int cardCount, short x, short y);
 void drawDeck(const GlowPictures &pictures, const std::vector<DeckCard> &deck, const DeckView &view,
               int cardOnBoard);
 
-// The pointer: a card under it is highlighted; buttons and cards answer a press that
+// The pointer: a card it moves onto is highlighted; buttons and cards answer a press that
 // starts on them in this frame (pressStarted), after its release.
 DeckAsk deckPointer(const GlowPictures &pictures, DeckView &view, int cardCount, bool boardHasCard, short x,
                     short y, bool pressStarted);

@@ -58,3 +58,19 @@ TEST(DeckKeys, ReturnDeleteAndEscapeAskOnceEach) {
     EXPECT_EQ(view.highlighted, 0) << "keys down when the deck opened act only after coming up";
     keysDown.clear();
 }
+
+TEST(DeckPointer, ACardIsHighlightedWhenThePointerMovesOntoItNotWhileItRests) {
+    GlowPictures none;  // no sheet: the buttons draw nothing and never answer
+    DeckView view;
+    openDeck(view, 0, isDown);
+    const short overFifth = 96 + 144 + 8 + 70, overFifthY = 62 + 100 + 14 + 50;
+    deckPointer(none, view, 9, false, overFifth, overFifthY, false);
+    EXPECT_EQ(view.highlighted, 0) << "the pointer was already there when the deck opened";
+    press(view, 9, {K_KEY_RIGHT});
+    deckPointer(none, view, 9, false, overFifth, overFifthY, false);
+    EXPECT_EQ(view.highlighted, 1) << "a resting pointer leaves the keys in charge";
+    deckPointer(none, view, 9, false, overFifth + 3, overFifthY, false);
+    EXPECT_EQ(view.highlighted, 4);
+    deckPointer(none, view, 9, false, 20, 20, false);
+    EXPECT_EQ(view.highlighted, 4) << "away from the cards the highlight stays";
+}
