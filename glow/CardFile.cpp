@@ -1,33 +1,16 @@
 #include "CardFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "KLanguage.h"
 
-// Length of the UTF-8 sequence starting at s (at most n bytes), or 0 when it is not one:
-// overlong forms, surrogates and values past U+10FFFF count as broken.
-static size_t utf8Length(const unsigned char *s, size_t n) {
-    if (s[0] < 0x80) return 1;
-    size_t length = s[0] >= 0xF0 ? 4 : s[0] >= 0xE0 ? 3 : s[0] >= 0xC2 ? 2 : 0;
-    if (length == 0 || s[0] > 0xF4 || length > n) return 0;
-    for (size_t i = 1; i < length; i++)
-        if ((s[i] & 0xC0) != 0x80) return 0;
-    if (length == 3 && ((s[0] == 0xE0 && s[1] < 0xA0) || (s[0] == 0xED && s[1] >= 0xA0))) return 0;
-    if (length == 4 && ((s[0] == 0xF0 && s[1] < 0x90) || (s[0] == 0xF4 && s[1] >= 0x90))) return 0;
-    return length;
-}
-
 // The line (from 1) holding the first byte that is not UTF-8, or 0 when all of it is.
 static int firstLineNotUtf8(const char *text, size_t size) {
-    int line = 1;
-    for (size_t i = 0; i < size;) {
-        size_t length = utf8Length(reinterpret_cast<const unsigned char *>(text + i), size - i);
-        if (length == 0) return line;
-        if (text[i] == '\n') line++;
-        i += length;
-    }
-    return 0;
+    size_t valid = KLanguage::validUtf8Length(text, size);
+    if (valid == size) return 0;
+    return 1 + int(std::count(text, text + valid, '\n'));
 }
 
 static std::string trimmed(const std::string &s) {

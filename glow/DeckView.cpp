@@ -143,8 +143,8 @@ DeckAsk deckPointer(const GlowPictures &pictures, DeckView &view, int cardCount,
     waitForButtonRelease();
     if (earlier) turnPage(view, cardCount, -1);
     if (later) turnPage(view, cardCount, 1);
+    if (earlier || later) return DeckAsk::pageTurned;
     if (takeOff) return DeckAsk::takeCardOff;
     if (back) return DeckAsk::close;
-    if (card >= 0) return DeckAsk::layCard;
-    return DeckAsk::nothing;
+    return DeckAsk::layCard;
 }

@@ -21,7 +21,7 @@ constexpr ScreenButton kBackToBoardButton = {582, 10, 48, 0, 48, 48};
 constexpr ScreenButton kTakeCardOffButton = {296, 414, 96, 0, 48, 48};
 
 // What the deck asks the screen to do.
-enum class DeckAsk { nothing, layCard, takeCardOff, close };
+enum class DeckAsk { nothing, pageTurned, layCard, takeCardOff, close };
 
 typedef bool (*DeckKeyTest)(EKeyboardLayout key);
 

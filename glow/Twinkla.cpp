@@ -162,6 +162,8 @@ static void celebrateFinishedCard(TwinklaVisit &visit) {
 
 static void actOnDeck(TwinklaVisit &visit, DeckAsk ask) {
     if (ask == DeckAsk::nothing) return;
+    playClick();
+    if (ask == DeckAsk::pageTurned) return;
     if (ask == DeckAsk::layCard) {
         const DeckCard &card = cardDeck()[visit.deck.highlighted];
         layCard(currentGrid, card.source, card.card.fileName);
@@ -171,7 +173,6 @@ static void actOnDeck(TwinklaVisit &visit, DeckAsk ask) {
         takeCardOff(currentGrid);
         saveCardsOnBoards();
     }
-    playClick();
     visit.deck.open = false;
     visit.escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
 }
