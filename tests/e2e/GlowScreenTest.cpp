@@ -321,13 +321,17 @@ TEST(GlowScreenWindowSize, CommandLineAsksFor640x480OnA4KScreen) {
     EXPECT_EQ(area.top, (2160 - 480) / 2);
 }
 
-// A teacher's card in the account's cards folder; the machine's folders hold none.
+// A teacher's card in the account's cards folder, and one with a mistake on its third
+// line; the machine's folders hold none.
 testsupport::GameOptions withAnAccountCard() {
     std::string card = "# Red line\n";
     for (int row = 0; row < kRows; row++)
         card += (row == 5 ? std::string(10, '.') + std::string(11, '0') + std::string(11, '.') : std::string(32, '.')) + "\n";
     testsupport::GameOptions options;
-    options.homeFiles = {{".local/share/zimzam/cards/zz-red-line.card", card}};
+    options.homeFiles = {{".local/share/zimzam/cards/zz-red-line.card", card},
+                         {".local/share/zimzam/cards/bad.card", "# Oops\n" + std::string(32, '.') + "\n" +
+                                                                   std::string(31, '.') + "\n"}};
+    options.captureErrors = true;
     // An empty XDG_DATA_HOME counts as unset: the account's data folder is ~/.local/share.
     options.environment = {"XDG_DATA_HOME=", "XDG_DATA_DIRS=/nonexistent/zimzam-test-machine"};
     return options;
@@ -369,6 +373,11 @@ TEST_F(GlowScreenWithACard, CtrlKEndReturnLaysTheAccountsCardWhoseGhostsStayOutO
 
     leaveToMenu();
     EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")), Boards().bytes()) << "ghosts are not pegs";
+    enterGlowScreen();
+    leaveToMenu();
+    const std::string errors = game.errorOutput();
+    EXPECT_NE(errors.find("/zimzam/cards/bad.card:3: "), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("bad.card"), errors.rfind("bad.card")) << "told once a run, not at every visit: " << errors;
     game.closeWindow();
     ASSERT_EQ(game.waitForExit(), 0);
 
