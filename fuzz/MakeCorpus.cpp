@@ -71,6 +71,16 @@ int main(int argc, char **argv) {
     boards.resize(101);
     seed("boards", "short", boards);
 
+    for (const char *card : {"1-heart.card", "3-sea.card"}) seed("cards", card, readBytes(data + "/cards/" + card));
+    std::vector<uint8_t> crlf;
+    for (uint8_t byte : readBytes(data + "/cards/2-fish.card")) {
+        if (byte == '\n') crlf.push_back('\r');
+        crlf.push_back(byte);
+    }
+    seed("cards", "windows-lines", crlf);
+    crlf.resize(crlf.size() / 2);
+    seed("cards", "cut-short", crlf);
+
     std::vector<uint8_t> monsters(120000);
     for (int entry = 1; entry < 6; entry++) {
         const size_t at = (500 + entry) * 12;  // monster 1

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "Camera.h"
-
-struct TwinklaVisit;
+#include "GlowPictures.h"
 
 // The board's frame on the screen.
 extern const PictureArea kBoardPicture;
 
-// Draws the screen's background and the pegs of the board on show, nothing else.
-void drawBoardForKeeping(TwinklaVisit &visit);
+// Draws the screen's background and the board's pegs, nothing else: a card's ghosts are
+// not pegs and stay out of the picture.
+void drawBoardForKeeping(const GlowPictures &pictures, int board);
 // Keeps the board as a picture in the pictures folder (with the camera's sound and flash).
-void keepBoardPicture(TwinklaVisit &visit);
+void keepBoardPicture(const GlowPictures &pictures, int board, Camera &camera);
 // Prints the board through the page-setup and print dialogs, as it looks on screen.
-void printBoard(TwinklaVisit &visit);
+void printBoard(const GlowPictures &pictures, int board);

@@ -36,10 +36,19 @@ void loadCameraSheet(GlowPictures &pictures) {
     pictures.cameraSheet->setTextureQuality(true);
 }
 
+void loadCardPictures(GlowPictures &pictures) {
+    // Smoothed for the buttons that grow under the pointer and the sparkles that turn.
+    pictures.cardSheet = loadGamePicture("data\\gfx\\cards.tga");
+    pictures.cardSheet->setTextureQuality(true);
+    pictures.deckBackdrop = loadGamePicture("data\\gfx\\deckback.tga");
+}
+
 void freeGlowPictures(GlowPictures &pictures) {
     for (KGraphic *&pen : pictures.pens) deleteAndClear(pen);
     deleteAndClear(pictures.buttons);
     deleteAndClear(pictures.background);
     deleteAndClear(pictures.undoButtons);
     deleteAndClear(pictures.cameraSheet);
+    deleteAndClear(pictures.cardSheet);
+    deleteAndClear(pictures.deckBackdrop);
 }

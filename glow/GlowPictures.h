@@ -11,6 +11,8 @@ struct GlowPictures {
     KGraphic *background = nullptr;       // the screen, with the two panels below it
     KGraphic *undoButtons = nullptr;      // sheet holding the undo and redo buttons
     KGraphic *cameraSheet = nullptr;      // the camera and printer buttons
+    KGraphic *cardSheet = nullptr;        // the pattern cards' buttons, ghosts and sparkle
+    KGraphic *deckBackdrop = nullptr;     // the deck of cards, over the whole screen
 };
 
 // Each loader makes its picture(s) from the package's data folder; a file that fails to
@@ -20,4 +22,5 @@ void loadPenPictures(GlowPictures &pictures);
 void loadBackground(GlowPictures &pictures);
 void loadUndoButtons(GlowPictures &pictures);
 void loadCameraSheet(GlowPictures &pictures);
+void loadCardPictures(GlowPictures &pictures);
 void freeGlowPictures(GlowPictures &pictures);

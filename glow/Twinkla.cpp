@@ -2,14 +2,18 @@
 
 #include <GL/gl.h>
 
+#include "BoardDrawing.h"
 #include "BoardHistory.h"
 #include "BoardKeys.h"
 #include "BoardPicture.h"
 #include "BoardsFile.h"
 #include "ButtonRelease.h"
+#include "CardSheet.h"
+#include "CardsOnBoards.h"
 #include "HoleUnderPointer.h"
 #include "KGraphic.h"
 #include "KInput.h"
+#include "KMiscTools.h"
 #include "KSound.h"
 #include "KWindow.h"
 #include "PegBoards.h"
@@ -74,17 +78,6 @@ static void undoKeys(TwinklaVisit &visit) {
     undoOrRedo(action);
 }
 
-// Pegs never overlap, so they are drawn colour by colour: each picture is bound once a
-// frame instead of at nearly every hole of a colourful board.
-void drawPegs(TwinklaVisit &visit) {
-    for (int colour = 0; colour < kPegColours; colour++) {
-        KGraphic *peg = visit.pictures.pens[colour];
-        for (int c = 0; c < kBoardColumns; c++)
-            for (int r = 0; r < kBoardRows; r++)
-                if (allGrids[currentGrid][r][c] == colour) peg->blitAlphaRect(0, 0, 16, 16, holeScreenX(c), holeScreenY(r));
-    }
-}
-
 // A half-transparent peg shows where the next one goes; with the button down it is planted.
 static void previewAndPlant(TwinklaVisit &visit, short x, short y) {
     int c, r;
@@ -99,16 +92,17 @@ static const ScreenButton kPrinterButton = {588, 110, 48, 0, 48, 48};
 
 // A press that starts on the button: click, wait for the release, and act before the
 // next frame is drawn.
-static bool pressedAtRest(TwinklaVisit &visit, const ScreenButton &button) {
-    if (!serveScreenButton(visit.pictures.cameraSheet, button, true) || visit.buttonWasDown) return false;
+static bool pressedAtRest(TwinklaVisit &visit, KGraphic *sheet, const ScreenButton &button) {
+    if (!serveScreenButton(sheet, button, true) || visit.buttonWasDown) return false;
     playClick();
     waitForButtonRelease();
     return true;
 }
 
 static void cameraAndPrinterButtons(TwinklaVisit &visit) {
-    if (pressedAtRest(visit, kCameraButton)) visit.camera.pictureAsked = true;
-    if (preferences.printEnabled == 1 && pressedAtRest(visit, kPrinterButton)) visit.printAsked = true;
+    KGraphic *sheet = visit.pictures.cameraSheet;
+    if (pressedAtRest(visit, sheet, kCameraButton)) visit.camera.pictureAsked = true;
+    if (preferences.printEnabled == 1 && pressedAtRest(visit, sheet, kPrinterButton)) visit.printAsked = true;
     if (cameraKeysPressed()) visit.camera.pictureAsked = true;
 }
 
@@ -116,12 +110,87 @@ static void cameraAndPrinterButtons(TwinklaVisit &visit) {
 static void servePrintAndCamera(TwinklaVisit &visit) {
     if (visit.printAsked) {
         visit.printAsked = false;
-        printBoard(visit);
+        printBoard(visit.pictures, currentGrid);
     }
     if (visit.camera.pictureAsked) {
         visit.camera.pictureAsked = false;
-        keepBoardPicture(visit);
+        keepBoardPicture(visit.pictures, currentGrid, visit.camera);
     }
+}
+
+// The deck is read once a run: a teacher's bad card is told once, not at every visit.
+static const std::vector<DeckCard> &cardDeck() {
+    static std::vector<DeckCard> deck;
+    static bool read = false;
+    if (!read) deck = readDeck(cardFoldersOfThisMachine(), stderr);
+    read = true;
+    return deck;
+}
+
+// The place in the deck of the card on this board, or -1 when it has none (or its file is gone).
+static int cardOnBoard(int board) {
+    const CardOnBoard &card = cardsOnBoards[board];
+    return card.fileName.empty() ? -1 : findCard(cardDeck(), card.source, card.fileName);
+}
+
+static void saveCardsOnBoards() { writeCardsOnBoards(cardsOnBoardsPath()); }
+
+// The cards button (which clicks by itself), and Ctrl+K for grown-ups.
+static void cardsButtonAndKeys(TwinklaVisit &visit) {
+    if (pressedAtRest(visit, visit.pictures.cardSheet, kCardsButton)) openDeck(visit.deck, cardOnBoard(currentGrid));
+    bool ctrl = KInput::isPressed(K_KEY_LCONTROL) || KInput::isPressed(K_KEY_RCONTROL);
+    bool keys = ctrl && KInput::isPressed(K_KEY_K);
+    if (keys && !visit.deckKeysHeld && !visit.deck.open) {
+        playClick();
+        openDeck(visit.deck, cardOnBoard(currentGrid));
+    }
+    visit.deckKeysHeld = keys;
+}
+
+static void drawCardGhosts(TwinklaVisit &visit) {
+    int card = cardOnBoard(currentGrid);
+    if (card >= 0) drawGhostPegs(visit.pictures, cardDeck()[card].card);
+}
+
+// Once the board follows its card, the celebration plays; only once for each card laid.
+static void celebrateFinishedCard(TwinklaVisit &visit) {
+    int card = cardOnBoard(currentGrid);
+    if (card < 0 || !celebrationDue(currentGrid, allGrids[currentGrid], cardDeck()[card].card)) return;
+    startCelebration(visit.celebration, cardDeck()[card].card, KMiscTools::getMilliseconds());
+    saveCardsOnBoards();
+}
+
+static void actOnDeck(TwinklaVisit &visit, DeckAsk ask) {
+    if (ask == DeckAsk::nothing) return;
+    playClick();
+    if (ask == DeckAsk::pageTurned) return;
+    if (ask == DeckAsk::layCard) {
+        const DeckCard &card = cardDeck()[visit.deck.highlighted];
+        layCard(currentGrid, card.source, card.card.fileName);
+        saveCardsOnBoards();
+    }
+    if (ask == DeckAsk::takeCardOff) {
+        takeCardOff(currentGrid);
+        saveCardsOnBoards();
+    }
+    visit.deck.open = false;
+    visit.escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
+}
+
+// A frame of the deck, over the whole screen; the board waits beneath it.
+static bool deckFrame(TwinklaVisit &visit, short x, short y) {
+    bool pressStarted = KInput::getLeftButtonState() && !visit.buttonWasDown;
+    const int count = int(cardDeck().size());
+    drawDeck(visit.pictures, cardDeck(), visit.deck, cardOnBoard(currentGrid));
+    DeckAsk ask = deckPointer(visit.pictures, visit.deck, count, !cardsOnBoards[currentGrid].fileName.empty(), x, y,
+                              pressStarted);
+    DeckAsk keys = deckKeys(visit.deck, count);
+    drawPointer();
+    actOnDeck(visit, ask != DeckAsk::nothing ? ask : keys);
+    visit.buttonWasDown = KInput::getLeftButtonState();
+    if (playTimeIsUp()) return false;
+    flipScreen();
+    return !KWindow::isQuit();
 }
 
 // The boards as the saver last saw them.
@@ -155,6 +224,10 @@ void enterTwinkla(TwinklaVisit &visit) {
     loadCameraSheet(visit.pictures);
     visit.buttonWasDown = visit.buttonHeldOnEntry;
     loadCamera(visit.camera);
+    loadCardPictures(visit.pictures);
+    loadCelebration(visit.celebration);
+    readCardsOnBoards(cardsOnBoardsPath());
+    visit.deck = DeckView();
 }
 
 bool twinklaFrame(TwinklaVisit &visit) {
@@ -162,26 +235,33 @@ bool twinklaFrame(TwinklaVisit &visit) {
     KGraphic::setDefaultWorldView();
     short x = KInput::getMouseX();
     short y = KInput::getMouseY();
+    if (visit.deck.open) return deckFrame(visit, x, y);
     bool buttonDown = leftButtonDown(visit);
 
     glidePanels(visit.panels, x, y);
     visit.pictures.background->blitRect(0, 0, 640, 480, 0, 0);
     clearButton(visit, x, y, buttonDown);
     undoButtons(visit);
-    drawPegs(visit);
+    drawCardGhosts(visit);
+    drawPegs(visit.pictures, currentGrid);
     previewAndPlant(visit, x, y);
+    drawCelebration(visit.celebration, visit.pictures, KMiscTools::getMilliseconds());
     drawPanels(visit.panels, visit.pictures.background);
     visit.pictures.pens[currentPen]->blitAlphaRect(0, 0, 16, 16, 502, 416);
     cameraAndPrinterButtons(visit);
+    cardsButtonAndKeys(visit);
     drawFlash(visit.camera);
     drawPointer();
 
     // Escape, or the end of the play time a grown-up set, leaves; the boards are saved on the way out.
-    if (KInput::isPressed(K_KEY_ESCAPE) || playTimeIsUp()) return false;
+    bool escape = KInput::isPressed(K_KEY_ESCAPE);
+    if (!escape) visit.escapeHeld = false;
+    if ((escape && !visit.escapeHeld) || playTimeIsUp()) return false;
     if (leftButtonDown(visit)) pickAcolor();
     currentGrid = boardChosenByKeys(currentGrid);
     undoKeys(visit);
     noteBoardChanges(currentGrid, KInput::getLeftButtonState());
+    celebrateFinishedCard(visit);
     saveWhenStill(visit.saver, KInput::getLeftButtonState());
     visit.buttonWasDown = KInput::getLeftButtonState();
 
@@ -195,6 +275,7 @@ void leaveTwinkla(TwinklaVisit &visit) {
     saveOnLeaving(visit.saver);
     freeGlowPictures(visit.pictures);
     freeCamera(visit.camera);
+    freeCelebration(visit.celebration);
 }
 
 void doTwinkla() {

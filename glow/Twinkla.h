@@ -1,9 +1,11 @@
 // The glow-peg screen: one board of 32 x 21 holes, a palette of ten colours and an
-// eraser, a Clear button, undo and redo, F1 to F10 to flip between the ten boards, Escape
-// to leave.
+// eraser, a Clear button, undo and redo, F1 to F10 to flip between the ten boards, pattern
+// cards to lay under a board (the cards button or Ctrl+K), Escape to leave.
 #pragma once
 
 #include "Camera.h"
+#include "CardCelebration.h"
+#include "DeckView.h"
 #include "GlidingPanels.h"
 #include "GlowPictures.h"
 #include "SaveWhenStill.h"
@@ -29,10 +31,14 @@ struct TwinklaVisit {
     bool buttonWasDown = false;
     // The printer button was pressed: the board is printed before the next frame is drawn.
     bool printAsked = false;
+    DeckView deck;
+    CardCelebration celebration;
+    // Ctrl+K was down last frame, so it has already opened the deck.
+    bool deckKeysHeld = false;
+    // The Escape that closed the deck is still down: it does not leave the screen.
+    bool escapeHeld = false;
 };
 void enterTwinkla(TwinklaVisit &visit);
 // Draws and handles one frame; false when the screen is to be left.
 bool twinklaFrame(TwinklaVisit &visit);
 void leaveTwinkla(TwinklaVisit &visit);
-// The pegs of the board on show.
-void drawPegs(TwinklaVisit &visit);

@@ -32,3 +32,9 @@ std::vector<std::string> hostLanguageNames() {
     for (const gchar *const *name = g_get_language_names(); *name; name++) names.emplace_back(*name);
     return names;
 }
+
+size_t hostValidUtf8Length(const char *text, size_t size) {
+    const gchar *end = text;
+    g_utf8_validate_len(text, size, &end);
+    return size_t(end - text);
+}

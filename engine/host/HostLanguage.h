@@ -1,7 +1,8 @@
-// The user's language: gettext's translations of the program's texts, and the languages the
-// user asked for, read from the environment as gettext reads them.
+// The user's language: gettext's translations of the program's texts, the languages the
+// user asked for, read from the environment as gettext reads them, and text checked as UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,7 @@ const char *hostTranslate(const char *text);
 // ("pt_BR.UTF-8", "pt_BR", "pt.UTF-8", "pt"), ending with "C": the order in which gettext
 // looks for a translation (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 std::vector<std::string> hostLanguageNames();
+
+// How many bytes at the start of text are whole UTF-8 (GLib's rules: no NUL, no overlong
+// forms or surrogates); size when all of it is.
+size_t hostValidUtf8Length(const char *text, size_t size);

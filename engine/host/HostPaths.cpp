@@ -45,3 +45,11 @@ bool hostPicturesFolder(char *dst, size_t dstSize) {
     int length = snprintf(dst, dstSize, "%s/Pictures", strcmp(home, "/") == 0 ? "" : home);
     return length > 0 && static_cast<size_t>(length) < dstSize;
 }
+
+std::vector<std::string> hostMachineDataFolders() {
+    std::vector<std::string> folders;
+    for (const gchar *const *dir = g_get_system_data_dirs(); *dir; dir++) folders.emplace_back(*dir);
+    return folders;
+}
+
+std::string hostAccountDataFolder() { return g_get_user_data_dir(); }

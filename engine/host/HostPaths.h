@@ -1,7 +1,10 @@
-// Where things are: the running executable's own path and the user's home folder.
+// Where things are: the running executable's own path, the user's home folder and the
+// desktop's data folders.
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // Writes the absolute path of the running executable into dst; false when it cannot be
 // found or does not fit.
@@ -17,3 +20,8 @@ bool hostHomeFolder(char *dst, size_t dstSize);
 // the desktop names none. The folder need not exist. False when there is no home folder
 // or the path does not fit.
 bool hostPicturesFolder(char *dst, size_t dstSize);
+
+// The machine's data folders in the order $XDG_DATA_DIRS lists them (/usr/local/share and
+// /usr/share by default), and the account's ($XDG_DATA_HOME, ~/.local/share by default).
+std::vector<std::string> hostMachineDataFolders();
+std::string hostAccountDataFolder();

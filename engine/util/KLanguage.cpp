@@ -61,3 +61,5 @@ char *KLanguage::makeLocalizedFilePath(const char *folder, const char *name) {
     snprintf(relative, sizeof relative, "%s\\%s", folder, name);
     return KMiscTools::makeFilePath(relative);
 }
+
+size_t KLanguage::validUtf8Length(const char *text, size_t size) { return hostValidUtf8Length(text, size); }

@@ -2,6 +2,8 @@
 // command line and the help pages. The game itself speaks in pictures and needs none of it.
 #pragma once
 
+#include <cstddef>
+
 class KLanguage {
 public:
     static constexpr const char *kTextDomain = "zimzam";
@@ -22,6 +24,9 @@ public:
     // A language for the help pages that a grown-up chose over the desktop's ("en" for
     // English); null or empty gives the desktop's languages back.
     static void setHelpLanguage(const char *language);
+
+    // How many bytes at the start of text are whole UTF-8; size when all of it is.
+    static size_t validUtf8Length(const char *text, size_t size);
 };
 
 // Marks an English text for translation (xgettext looks for it) and gives it translated.

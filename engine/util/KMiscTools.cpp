@@ -78,6 +78,10 @@ const char *KMiscTools::getUserFolder() {
     return userFolderBuffer;
 }
 
+std::vector<std::string> KMiscTools::machineDataFolders() { return hostMachineDataFolders(); }
+
+std::string KMiscTools::accountDataFolder() { return hostAccountDataFolder(); }
+
 const char *KMiscTools::getPicturesFolder() {
     static char folder[kPathSize];
     return hostPicturesFolder(folder, sizeof folder) ? folder : nullptr;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class KMiscTools {
 public:
@@ -15,6 +17,10 @@ public:
     static const char *getUserFolder();
     // The desktop's pictures folder (static buffer; it may not exist yet), or null.
     static const char *getPicturesFolder();
+    // The desktop's data folders: the machine's, most important first ($XDG_DATA_DIRS),
+    // and the account's ($XDG_DATA_HOME). They need not exist.
+    static std::vector<std::string> machineDataFolders();
+    static std::string accountDataFolder();
     static uint32_t getMilliseconds();
     static void pause(long ms, bool processEvents);
     static long launchFile(const char *path, bool unused = false);

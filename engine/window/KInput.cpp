@@ -61,7 +61,7 @@ void KInput::hidePointer() {
 }
 
 bool KInput::isPressed(EKeyboardLayout key) {
-    if (key < 0 || key >= 93) return false;
+    if (key < 0 || key >= K_KEY_COUNT) return false;
     if (key == K_KEY_ESCAPE && gamepadEscapeHeld()) return true;
     return hostKeyDown(KeyboardLayout[key].virtualKeyCode);
 }

@@ -10,7 +10,7 @@
 
 struct HostWindow;
 
-// The engine's 93 key numbers; each stands for one physical key.
+// The engine's key numbers; each stands for one physical key.
 enum EKeyboardLayout {
     K_KEY_LEFT, K_KEY_UP, K_KEY_DOWN, K_KEY_RIGHT, K_KEY_SPACE, K_KEY_LSHIFT, K_KEY_RSHIFT,
     K_KEY_RETURN, K_KEY_RCONTROL, K_KEY_LCONTROL,
@@ -28,6 +28,8 @@ enum EKeyboardLayout {
     K_KEY_COMMAND, K_KEY_LOPTION, K_KEY_ROPTION, K_KEY_CAPSLOCK, K_KEY_F14,
     K_KEY_SEMICOLON, K_KEY_EQUAL, K_KEY_COMMA, K_KEY_MINUS, K_KEY_PERIOD, K_KEY_SLASH,
     K_KEY_GRAVE, K_KEY_LBRACKET, K_KEY_BACKSLASH, K_KEY_RBRACKET, K_KEY_QUOTE,
+    K_KEY_HOME, K_KEY_END, K_KEY_PAGEUP, K_KEY_PAGEDOWN, K_KEY_DELETE,
+    K_KEY_COUNT
 };
 
 // One entry of the key table: the enumerator and the virtual key code of its key position.
@@ -35,7 +37,7 @@ struct KeyboardLayoutEntry {
     int32_t key;
     uint16_t virtualKeyCode;
 };
-extern const KeyboardLayoutEntry KeyboardLayout[93];
+extern const KeyboardLayoutEntry KeyboardLayout[K_KEY_COUNT];
 
 class KInput {
 public:

@@ -1,7 +1,7 @@
-// The engine's 93 keys and the virtual key code of each one's position on a US keyboard.
+// The engine's keys and the virtual key code of each one's position on a US keyboard.
 #include "KInput.h"
 
-const KeyboardLayoutEntry KeyboardLayout[93] = {
+const KeyboardLayoutEntry KeyboardLayout[K_KEY_COUNT] = {
     {K_KEY_LEFT, 0x7B}, {K_KEY_UP, 0x7E}, {K_KEY_DOWN, 0x7D}, {K_KEY_RIGHT, 0x7C},
     {K_KEY_SPACE, 0x31}, {K_KEY_LSHIFT, 0x38}, {K_KEY_RSHIFT, 0x3C}, {K_KEY_RETURN, 0x24},
     {K_KEY_RCONTROL, 0x3E}, {K_KEY_LCONTROL, 0x3B},
@@ -27,4 +27,6 @@ const KeyboardLayoutEntry KeyboardLayout[93] = {
     {K_KEY_SEMICOLON, 0x29}, {K_KEY_EQUAL, 0x18}, {K_KEY_COMMA, 0x2B}, {K_KEY_MINUS, 0x1B},
     {K_KEY_PERIOD, 0x2F}, {K_KEY_SLASH, 0x2C}, {K_KEY_GRAVE, 0x32}, {K_KEY_LBRACKET, 0x21},
     {K_KEY_BACKSLASH, 0x2A}, {K_KEY_RBRACKET, 0x1E}, {K_KEY_QUOTE, 0x27},
+    {K_KEY_HOME, 0x73}, {K_KEY_END, 0x77}, {K_KEY_PAGEUP, 0x74}, {K_KEY_PAGEDOWN, 0x79},
+    {K_KEY_DELETE, 0x75},
 };

@@ -1,5 +1,5 @@
-// The glow screen's palette shows each pen's own colour in the band that picks it, and the
-// ten pegs are told apart easily.
+// The glow screen's palette shows each pen's own colour in the band that picks it, the
+// ten pegs are told apart easily, and a card's ghost pegs show their pens' colours.
 #include "Pictures.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +97,30 @@ TEST(GlowArt, RestingSidePanelLeavesThePenMarkersSunWholeAndCoversItsZone) {
             if (panelAlphaAt(x, y) > 200) ++covered;
         }
     EXPECT_GT(covered, zone * 9 / 10);
+}
+
+TEST(GlowArt, EachGhostPegShowsItsOwnPensColour) {
+    const Picture sheet = readPicture(dataFile("gfx/cards.tga"));
+    ASSERT_TRUE(sheet.loaded());
+    Colour pens[10];
+    for (int pen = 0; pen < 10; ++pen) pens[pen] = penColour(pen);
+    for (int ghost = 0; ghost < 10; ++ghost) {
+        // The ring is the ghost's brightest part; its middle is faint on purpose.
+        Colour c;
+        int n = 0;
+        for (int y = 64; y < 80; ++y)
+            for (int x = 16 * ghost; x < 16 * ghost + 16; ++x) {
+                const Rgba px = sheet.at(x, y);
+                if (px.a < 160) continue;
+                c.r += px.r, c.g += px.g, c.b += px.b, ++n;
+            }
+        ASSERT_GT(n, 10) << "ghost " << ghost << " has a ring";
+        c = {c.r / n, c.g / n, c.b / n};
+        int nearest = 0;
+        for (int pen = 1; pen < 10; ++pen)
+            if (distance(c, pens[pen]) < distance(c, pens[nearest])) nearest = pen;
+        EXPECT_EQ(nearest, ghost);
+    }
 }
 
 }  // namespace

@@ -320,3 +320,82 @@ TEST(GlowScreenWindowSize, CommandLineAsksFor640x480OnA4KScreen) {
     EXPECT_EQ(area.left, (3840 - 640) / 2);
     EXPECT_EQ(area.top, (2160 - 480) / 2);
 }
+
+// A teacher's card in the account's cards folder, and one with a mistake on its third
+// line; the machine's folders hold none.
+testsupport::GameOptions withAnAccountCard() {
+    std::string card = "# Red line\n";
+    for (int row = 0; row < kRows; row++)
+        card += (row == 5 ? std::string(10, '.') + std::string(11, '0') + std::string(11, '.') : std::string(32, '.')) + "\n";
+    testsupport::GameOptions options;
+    options.homeFiles = {{".local/share/zimzam/cards/zz-red-line.card", card},
+                         {".local/share/zimzam/cards/bad.card", "# Oops\n" + std::string(32, '.') + "\n" +
+                                                                   std::string(31, '.') + "\n"}};
+    options.captureErrors = true;
+    // An empty XDG_DATA_HOME counts as unset: the account's data folder is ~/.local/share.
+    options.environment = {"XDG_DATA_HOME=", "XDG_DATA_DIRS=/nonexistent/zimzam-test-machine"};
+    return options;
+}
+
+class GlowScreenWithACard : public GlowScreen {
+protected:
+    GlowScreenWithACard() : GlowScreen(withAnAccountCard()) {}
+
+    void ctrlK() {
+        game.keyDown("Control_L");
+        game.key("k");
+        game.keyUp("Control_L");
+    }
+
+    std::string cardsOnBoards() {
+        std::vector<uint8_t> bytes = readBytes(game.homeFile(".local/share/zimzam/cards-on-boards"));
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(GlowScreenWithACard, CtrlKEndReturnLaysTheAccountsCardWhoseGhostsStayOutOfTheBoardsAndSurviveARestart) {
+    enterGlowScreen();
+    Screenshot empty = boardShot();
+    ctrlK();
+    ASSERT_TRUE(game.waitForScreen("gfx/deckback.tga")) << "Ctrl+K did not open the deck";
+    game.key("End");
+    GameSession::sleepMs(300);
+    game.saveScreenshot("cards-deck-last-card");
+    game.key("Return");
+    ASSERT_TRUE(game.waitForScreen("gfx/twinklaback.tga")) << "Return did not lay the card";
+
+    Screenshot ghosts = boardShot();
+    game.saveScreenshot("cards-ghosts");
+    for (int c = 10; c <= 20; c++) EXPECT_TRUE(showsPeg(ghosts, empty, c, 5)) << "no ghost at column " << c;
+    EXPECT_FALSE(showsPeg(ghosts, empty, 9, 5));
+    EXPECT_FALSE(showsPeg(ghosts, empty, 15, 6));
+    EXPECT_EQ(cardsOnBoards(), "1 account todo zz-red-line.card\n");
+
+    leaveToMenu();
+    EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")), Boards().bytes()) << "ghosts are not pegs";
+    enterGlowScreen();
+    leaveToMenu();
+    const std::string errors = game.errorOutput();
+    EXPECT_NE(errors.find("/zimzam/cards/bad.card:3: "), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("bad.card"), errors.rfind("bad.card")) << "told once a run, not at every visit: " << errors;
+    game.closeWindow();
+    ASSERT_EQ(game.waitForExit(), 0);
+
+    game.startAgain(withAnAccountCard());
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen("gfx/zimzam.bmp"));
+    enterGlowScreen();
+    Screenshot again = boardShot();
+    for (int c = 10; c <= 20; c++) EXPECT_TRUE(showsPeg(again, empty, c, 5)) << "the ghost at column " << c << " is gone";
+
+    // Following the card to its last hole celebrates, once, and the file remembers it.
+    pickPen(0);
+    paintRow(5, 10, 20);
+    EXPECT_TRUE(game.waitUntil([&] { return cardsOnBoards() == "1 account done zz-red-line.card\n"; }, 5000))
+        << cardsOnBoards();
+    game.saveScreenshot("cards-celebration");
+    leaveToMenu();
+    Boards want;
+    for (int c = 10; c <= 20; c++) want.at(0, c, 5) = 0;
+    EXPECT_EQ(readBytes(game.homeFile("twinkla.dat")), want.bytes());
+}

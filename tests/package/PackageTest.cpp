@@ -67,6 +67,7 @@ TEST_F(Package, EveryFileIsInItsPlaceAndNothingElseIsThere) {
         "/usr/share/games/zimzam/data/gfx/twinklaback.tga",
         "/usr/share/games/zimzam/data/audio/musicintro.ogg",
         "/usr/share/games/zimzam/data/monstercount.ini",
+        "/usr/share/games/zimzam/data/cards/1-heart.card",
         "/usr/share/applications/" + kAppId + ".desktop",
         "/usr/share/metainfo/" + kAppId + ".metainfo.xml",
         "/usr/share/icons/hicolor/scalable/apps/" + kAppId + ".svg",

@@ -70,7 +70,7 @@ TEST(PointerCounter, NeverNestsDeeperThanOne) {
 
 TEST(KeyTable, EveryKeyHasItsOwnPhysicalKey) {
     std::set<int> scancodes;
-    for (int k = 0; k < 93; k++) {
+    for (int k = 0; k < K_KEY_COUNT; k++) {
         EXPECT_EQ(KeyboardLayout[k].key, k);
         int scancode = hostScancodeForKeyCode(KeyboardLayout[k].virtualKeyCode);
         EXPECT_NE(scancode, SDL_SCANCODE_UNKNOWN) << k;
@@ -93,13 +93,16 @@ TEST(KeyTable, KeysTheGameUsesSitWhereExpected) {
         {K_KEY_F8, SDL_SCANCODE_F8},         {K_KEY_0, SDL_SCANCODE_0},
         {K_KEY_5, SDL_SCANCODE_5},           {K_KEY_GRAVE, SDL_SCANCODE_GRAVE},
         {K_KEY_LCONTROL, SDL_SCANCODE_LCTRL}, {K_KEY_ROPTION, SDL_SCANCODE_RALT},
+        {K_KEY_HOME, SDL_SCANCODE_HOME},     {K_KEY_END, SDL_SCANCODE_END},
+        {K_KEY_PAGEUP, SDL_SCANCODE_PAGEUP}, {K_KEY_PAGEDOWN, SDL_SCANCODE_PAGEDOWN},
+        {K_KEY_DELETE, SDL_SCANCODE_DELETE},
     };
     for (const auto &c : cases)
         EXPECT_EQ(hostScancodeForKeyCode(KeyboardLayout[c.key].virtualKeyCode), c.scancode) << c.key;
 }
 
 TEST(KeyTable, ValuesOutsideTheTableAreNeverPressed) {
-    EXPECT_FALSE(KInput::isPressed(static_cast<EKeyboardLayout>(93)));
+    EXPECT_FALSE(KInput::isPressed(static_cast<EKeyboardLayout>(K_KEY_COUNT)));
     EXPECT_FALSE(KInput::isPressed(static_cast<EKeyboardLayout>(-1)));
 }
 

@@ -14,6 +14,8 @@ void drawButtonSheet(const std::string &gfxDir);
 void drawUndoArt(const std::string &gfxDir);
 // The camera and printer buttons of the activity screens (camerabtns.tga).
 void drawCameraButtons(const std::string &gfxDir);
+// The pattern cards' sheet (cards.tga) and the deck's backdrop (deckback.tga).
+void drawCardArt(const std::string &gfxDir);
 void drawWonkyArt(const std::string &gfxDir);
 // Sheets into dataDir/gfx, catalogues into dataDir.
 void drawMonsters(const std::string &dataDir);

@@ -25,6 +25,7 @@ int main(int argc, char **argv) {
         drawUndoArt(gfx);
         drawCameraButtons(gfx);
         drawGlowArt(gfx);
+        drawCardArt(gfx);
         drawWonkyArt(gfx);
         drawMonsters(data);
         drawAppIcons(argv[2], argv[3]);

@@ -107,4 +107,22 @@ Stereo hop(int fromNote, int toNote) {
 Stereo undoHop() { return hop(79, 72); }
 Stereo redoHop() { return hop(72, 79); }
 
+Stereo cardCheer() {
+    // A card is finished: a quick run up a major chord on the marimba, crowned by bells
+    // that twinkle from one side to the other like the sparkles over the board.
+    Stereo out(secondsToFrames(1.6));
+    const int run[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i)
+        addPanned(out, marimba(midiToHz(run[i]), 0.1, 0.75 + 0.05 * i), secondsToFrames(0.09 * i), 1.0f,
+                  -0.3f + 0.2f * float(i), false);
+    addPanned(out, marimba(midiToHz(88), 0.35, 0.9), secondsToFrames(0.38), 1.0f, 0.0f, false);
+    const int twinkles[] = {96, 100, 103, 108, 103};
+    for (int i = 0; i < 5; ++i)
+        addPanned(out, softBell(midiToHz(twinkles[i]), 0.2, 0.35), secondsToFrames(0.42 + 0.11 * i), 1.0f,
+                  i % 2 ? 0.45f : -0.45f, false);
+    setLevel(out, -15.0, -2.5);
+    fadeEdges(out, 0.0, 0.25);
+    return out;
+}
+
 }  // namespace soundgen

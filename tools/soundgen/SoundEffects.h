@@ -1,6 +1,6 @@
 // The short effects: the button click, the bright sweep of clearing a board or a monster,
 // the soft poof of a part vanishing in a cloud, and the hops of a step taken back (down)
-// or made again (up).
+// or made again (up), and the happy run of notes when a pattern card is finished.
 #pragma once
 
 #include "Audio.h"
@@ -12,5 +12,6 @@ Stereo clearSweep();
 Stereo cloudPoof();
 Stereo undoHop();
 Stereo redoHop();
+Stereo cardCheer();
 
 }  // namespace soundgen

@@ -30,6 +30,7 @@ const Output outputs[] = {
     {"clear.ogg", soundgen::clearSweep, 0.6f, 2},    {"cloud.ogg", soundgen::cloudPoof, 0.6f, 3},
     {"undo.ogg", soundgen::undoHop, 0.6f, 7},         {"redo.ogg", soundgen::redoHop, 0.6f, 8},
     {"shutter.ogg", soundgen::cameraShutter, 0.6f, 9}, {"nopicture.ogg", soundgen::pictureNotKept, 0.6f, 10},
+    {"cardcheer.ogg", soundgen::cardCheer, 0.6f, 11},
 };
 
 }  // namespace
