@@ -6,9 +6,11 @@
 
 namespace {
 
-constexpr double L = 3.5;  // outline width of every part
+constexpr double L = kPartOutline;
 const Rgb kMouth = hex(0x7A1F3D);
 const Rgb kTongue = hex(0xFF7A8A);
+
+}  // namespace
 
 void eyeBall(cairo_t *cr, double cx, double cy, double r, double lookX, double lookY) {
     ellipsePath(cr, cx, cy, r, r * 1.05);
@@ -20,6 +22,8 @@ void eyeBall(cairo_t *cr, double cx, double cy, double r, double lookX, double l
     setColour(cr, pal::white);
     cairo_fill(cr);
 }
+
+namespace {
 
 // --- bodies -------------------------------------------------------------------------
 
@@ -693,6 +697,11 @@ void drawPart(cairo_t *cr, PartKind kind, int variant, bool mirrored, const Mons
     if (mirrored) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
+    }
+    if (variant >= kThemedStyles) {
+        drawThemedPart(cr, kind, variant, look, w, h);
+        cairo_restore(cr);
+        return;
     }
     switch (kind) {
     case PartKind::Body: body(cr, variant, look, w, h); break;
