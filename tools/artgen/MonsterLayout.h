@@ -41,7 +41,7 @@ constexpr Slot kPackedSlots[] = {
     {PartKind::Tail, 100, 296, 46, 86},    {PartKind::Horn, 150, 296, 46, 41},
     {PartKind::Horn, 200, 296, 46, 41},    {PartKind::Horn, 150, 341, 46, 41},
     {PartKind::Horn, 200, 341, 46, 41},    {PartKind::Hat, 4, 386, 90, 56},
-    {PartKind::Hat, 98, 386, 90, 56},      {PartKind::Accessory, 196, 386, 50, 26},
+    {PartKind::Hat, 98, 386, 90, 56},      {PartKind::Accessory, 196, 386, 50, 28},
     {PartKind::Accessory, 4, 446, 90, 30}, {PartKind::Accessory, 98, 446, 90, 30},
 };
 

@@ -350,11 +350,16 @@ void mouth(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
         break;
-    case kYeti:  // a small smile with one fang
-        smile(cr, cx, cy - h * 0.12, w * 0.6, h * 0.3, 5, pal::ink);
-        cairo_move_to(cr, cx + w * 0.1, cy + h * 0.04);
-        cairo_line_to(cr, cx + w * 0.18, cy + h * 0.02);
-        cairo_line_to(cr, cx + w * 0.15, cy + h * 0.32);
+    case kYeti:  // a wide happy mouth with one fang
+        cairo_new_path(cr);
+        cairo_move_to(cr, w * 0.14, cy - h * 0.22);
+        cairo_curve_to(cr, w * 0.4, cy - h * 0.1, w * 0.6, cy - h * 0.1, w * 0.86, cy - h * 0.22);
+        cairo_curve_to(cr, w * 0.8, cy + h * 0.42, w * 0.2, cy + h * 0.42, w * 0.14, cy - h * 0.22);
+        cairo_close_path(cr);
+        flatOutlined(cr, kMouth, pal::ink, L);
+        cairo_move_to(cr, cx + w * 0.08, cy - h * 0.12);
+        cairo_line_to(cr, cx + w * 0.2, cy - h * 0.14);
+        cairo_line_to(cr, cx + w * 0.15, cy + h * 0.14);
         cairo_close_path(cr);
         flatOutlined(cr, pal::white, pal::ink, 2);
         break;
