@@ -11,7 +11,6 @@
 #include "GameSession.h"
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
-#include "MonsterFile.h"
 #include "MonsterSteps.h"
 
 using testsupport::GameSession;
@@ -125,9 +124,7 @@ TEST(MonsterScreen, MonstersComeBackAtTheNextRun) {
     std::vector<Expected> saved = placedParts();
 
     GameSession game;
-    std::vector<uint8_t> file(kMonsterFileSize);
-    encodeMonsters(file.data());
-    testsupport::writeBytes(game.homeFile("wonkymon.dat"), file);
+    writeSavedMonsters(game);
     ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     game.moveTo(620, 300);
     GameSession::sleepMs(300);
@@ -204,9 +201,7 @@ TEST(MonsterScreen, TheTenthMonsterReachedWithTheArrowsKeepsItsPart) {
     std::vector<Expected> expected = placedParts();
 
     GameSession game;
-    std::vector<uint8_t> file(kMonsterFileSize);
-    encodeMonsters(file.data());
-    testsupport::writeBytes(game.homeFile("wonkymon.dat"), file);
+    writeSavedMonsters(game);
     ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     for (int m = 2; m <= 10; ++m) hold(game, 617, 35, 250);
 

@@ -7,6 +7,21 @@
 
 namespace {
 
+struct Stars {
+    int count;
+    unsigned seed;
+    double smallest, largest;  // radii
+    int goldEvery;             // every n-th star is golden, the others white
+};
+
+// Twinkling stars strewn over the rectangle from (x0, y0) to (x1, y1).
+void sprinkleStars(cairo_t *cr, double x0, double y0, double x1, double y1, const Stars &stars) {
+    Dice dice(stars.seed);
+    for (int i = 0; i < stars.count; ++i)
+        twinkleStar(cr, dice.range(x0, x1), dice.range(y0, y1), dice.range(stars.smallest, stars.largest),
+                    i % stars.goldEvery ? pal::white : pal::sun);
+}
+
 void meadow(Canvas &c, double x, double y, double w, double h) {
     cairo_t *cr = c.cr();
     skyGradient(cr, x, y, w, h, hex(0x76CDFF), hex(0xE2F7FF));
@@ -24,10 +39,7 @@ void meadow(Canvas &c, double x, double y, double w, double h) {
 void night(Canvas &c, double x, double y, double w, double h) {
     cairo_t *cr = c.cr();
     skyGradient(cr, x, y, w, h, hex(0x2B2466), hex(0x6B5BB8));
-    Dice dice(21);
-    for (int i = 0; i < 40; ++i)
-        twinkleStar(cr, x + dice.range(8, w - 8), y + dice.range(8, h - 90), dice.range(1.5, 4.5),
-                    i % 4 ? pal::white : pal::sun);
+    sprinkleStars(cr, x + 8, y + 8, x + w - 8, y + h - 90, {40, 21, 1.5, 4.5, 4});
     // A friendly crescent moon with a sleepy face.
     const double mx = x + 70, my = y + 70;
     glowAround(c, [&](cairo_t *g) { crescentPath(g, mx, my, 38, mx + 20, my - 10, 28); }, pal::sun, 8, 0.7);
@@ -353,10 +365,7 @@ void garden(Canvas &c, double x, double y, double w, double h) {
 void space(Canvas &c, double x, double y, double w, double h) {
     cairo_t *cr = c.cr();
     skyGradient(cr, x, y, w, h, hex(0x1B1547), hex(0x3D2C8D));
-    Dice dice(33);
-    for (int i = 0; i < 60; ++i)
-        twinkleStar(cr, x + dice.range(4, w - 4), y + dice.range(4, h - 4), dice.range(1, 3.5),
-                    i % 5 ? pal::white : pal::sun);
+    sprinkleStars(cr, x + 4, y + 4, x + w - 4, y + h - 4, {60, 33, 1, 3.5, 5});
     // A ringed planet and a little moon.
     const double px = x + 80, py = y + 80;
     glowAround(c, [&](cairo_t *g) { ellipsePath(g, px, py, 40, 40); }, pal::pink, 10, 0.6);
