@@ -125,11 +125,11 @@ void themedBody(cairo_t *cr, int v, const MonsterLook &k, double w, double h) {
         }
         flower(cr, cx, h * 0.13, 11, k.accent);
         break;
-    default:  // a shiny beetle shell with its two wing cases
-        ellipsePath(cr, cx, h * 0.55, w * 0.42, h * 0.42);
+    default:  // a shiny beetle shell with its two wing cases, its head peeping out on top
+        ellipsePath(cr, cx, h * 0.2, w * 0.24, h * 0.17);
+        shade(cr, darker(k.body, 0.35), kPartOutline);
+        ellipsePath(cr, cx, h * 0.58, w * 0.42, h * 0.39);
         shade(cr, k.body, kPartOutline);
-        ellipsePath(cr, cx, h * 0.2, w * 0.26, h * 0.14);
-        shade(cr, darker(k.body, 0.3), kPartOutline);
         cairo_move_to(cr, cx, h * 0.22);
         cairo_line_to(cr, cx, h * 0.96);
         setColour(cr, outlineOf(k.body));
