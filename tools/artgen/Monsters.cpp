@@ -78,7 +78,7 @@ double shrinkFor(const Slot &s) {
     return 1.0;
 }
 
-// A cubby for each part, in the shelf's colours.
+// A cubby for each part, in the colours of the shelf in the screen's background (WonkyArt.cpp).
 void drawShelf(Canvas &sheet, const Shelf &shelf) {
     cairo_t *cr = sheet.cr();
     for (int i = 0; i < shelf.count; ++i) {

@@ -1,6 +1,6 @@
-// The monster screen's background (the parts shelf at the left, whose cubbies each
-// monster's sheet brings, the stage at the right,
-// the places of the arrows, the bottom buttons and the bin) and the puff of cloud.
+// The monster screen's background (the parts shelf at the left, whose cubbies come with
+// each monster's sheet, the stage at the right, the places of the arrows, the bottom
+// buttons and the bin) and the puff of cloud.
 #include "Artgen.h"
 #include "Canvas.h"
 #include "Icons.h"
