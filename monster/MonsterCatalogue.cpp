@@ -11,6 +11,7 @@ int maxMonsters = kDefaultMonsterCount;
 MonsterPart allParts[kPartRecords];
 KGraphic *surf_monster = nullptr;
 int monstreX1 = 0, monstreY1 = 0, monstreX2 = 640, monstreY2 = 480;
+int shelfX1 = 0, shelfY1 = 0, shelfX2 = 0, shelfY2 = 0;
 
 int readMonsterCount(const char *path) {
     KIniReader reader;
@@ -55,6 +56,13 @@ void readMonsterParts(const char *path) {
     monstreX2 = reader.getValue("MONSTER", "x2");
     monstreY1 = reader.getValue("MONSTER", "y1");
     monstreY2 = reader.getValue("MONSTER", "y2");
+
+    // Its short keys are found inside part lines too, so catalogues write this section
+    // before the parts; without the section all four read 0.
+    shelfX1 = reader.getValue("SHELF", "x1");
+    shelfY1 = reader.getValue("SHELF", "y1");
+    shelfX2 = reader.getValue("SHELF", "x2");
+    shelfY2 = reader.getValue("SHELF", "y2");
 }
 
 void loadMonster(long monster) {

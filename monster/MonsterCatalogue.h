@@ -25,6 +25,10 @@ extern int maxMonsters;
 extern MonsterPart allParts[kPartRecords];
 extern KGraphic *surf_monster;
 extern int monstreX1, monstreY1, monstreX2, monstreY2;
+// The shelf: the cubbies of this monster's own arrangement of parts, cut from its sheet
+// and laid over the panel at the screen's top-left corner. All 0 when the catalogue has
+// none, and then the panel shows the screen's plain background.
+extern int shelfX1, shelfY1, shelfX2, shelfY2;
 
 // Loads monster number `monster`: the count of monsters, its sheet and its parts.
 void loadMonster(long monster);
@@ -33,7 +37,7 @@ void loadMonster(long monster);
 // never more than the built monsters have room for.
 int readMonsterCount(const char *path);
 
-// Rewrites the part table and the backdrop rectangle from one catalogue file.
+// Rewrites the part table, the backdrop and the shelf rectangles from one catalogue file.
 void readMonsterParts(const char *path);
 
 // True when `record` is a part number the part table can index.

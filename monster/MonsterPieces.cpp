@@ -77,6 +77,11 @@ void drawBackdrop() {
                                     screenValue(monstreY1));
 }
 
+static void drawShelf() {
+    if (surf_monster && shelfX2 > shelfX1 && shelfY2 > shelfY1)
+        surf_monster->blitAlphaRect(shelfX1, shelfY1, shelfX2, shelfY2, 0, 0);
+}
+
 void drawPlacedParts() {
     const PlacedPart *monster = allMonsters[currentAlien];
     if (!surf_monster) return;
@@ -134,6 +139,7 @@ void displayMonster(bool forPrint) {
 
     drawBackdrop();
     if (surf_monster && !forPrint) {
+        drawShelf();
         for (int r = 1; r < kPartRecords; r++) {
             const MonsterPart &p = allParts[r];
             if (p.id <= 0) continue;

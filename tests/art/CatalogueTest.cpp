@@ -30,6 +30,7 @@ struct Part {
 struct Catalogue {
     std::vector<Part> parts;
     Rect backdrop{};
+    Rect shelf{};  // the cubbies, laid over the panel at the screen's top-left corner
 };
 
 std::string key(const char *pattern, int n) {
@@ -58,6 +59,8 @@ Catalogue readCatalogue(int monster) {
     }
     c.backdrop = {ini.getValue("MONSTER", "x1"), ini.getValue("MONSTER", "y1"), ini.getValue("MONSTER", "x2"),
                   ini.getValue("MONSTER", "y2")};
+    c.shelf = {ini.getValue("SHELF", "x1"), ini.getValue("SHELF", "y1"), ini.getValue("SHELF", "x2"),
+               ini.getValue("SHELF", "y2")};
     return c;
 }
 
@@ -108,6 +111,45 @@ TEST(Catalogues, PartsLieInsideTheirSheetsAndAreEasyToGrab) {
             for (size_t b = a + 1; b < c.parts.size(); ++b)
                 EXPECT_FALSE(overlap(c.parts[a].panel, c.parts[b].panel))
                     << "parts " << c.parts[a].number << " and " << c.parts[b].number << " overlap on the panel";
+    }
+}
+
+TEST(Catalogues, TenMonstersTheNewOnesWithThirtyPartsEach) {
+    ASSERT_EQ(monsterCount(), 10);
+    for (int m = 6; m <= 10; ++m) {
+        const Catalogue c = readCatalogue(m);
+        int active = 0;
+        for (const Part &p : c.parts) active += p.active;
+        EXPECT_GE(active, 30) << "monster " << m;
+    }
+}
+
+// Each sheet brings the cubbies of its own shelf: one behind every part on the panel, and
+// nothing over the Clear button, which is drawn before them.
+TEST(Catalogues, EveryPartRestsInACubbyOfItsMonstersShelf) {
+    const Rect clearButton = {199, 417, 250, 480};
+    for (int m = 1; m <= monsterCount(); ++m) {
+        SCOPED_TRACE("monster " + std::to_string(m));
+        const Catalogue c = readCatalogue(m);
+        const Picture sheet = readPicture(dataFile("gfx/monstre" + std::to_string(m) + ".tga"));
+        ASSERT_TRUE(sheet.loaded());
+        const Rect s = c.shelf;
+        ASSERT_EQ(s.width(), 250);
+        ASSERT_EQ(s.height(), 480);
+        ASSERT_GE(s.x1, 0);
+        ASSERT_GE(s.y1, 0);
+        ASSERT_LE(s.x2, sheet.width);
+        ASSERT_LE(s.y2, sheet.height);
+        for (const Part &p : c.parts) {
+            EXPECT_FALSE(overlap(p.sheet, s)) << "part " << p.number << " lies in the shelf's picture";
+            const int x = (p.panel.x1 + p.panel.x2) / 2, y = (p.panel.y1 + p.panel.y2) / 2;
+            EXPECT_GT(sheet.at(s.x1 + x, s.y1 + y).a, 60) << "no cubby behind part " << p.number;
+        }
+        // Between the cubbies the panel's own background shows.
+        EXPECT_EQ(sheet.at(s.x1 + 2, s.y1 + 2).a, 0);
+        for (int y = clearButton.y1; y < clearButton.y2; ++y)
+            for (int x = clearButton.x1; x < clearButton.x2; ++x)
+                ASSERT_EQ(sheet.at(s.x1 + x, s.y1 + y).a, 0) << "the shelf covers the Clear button at " << x << "," << y;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "GameSession.h"
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
-#include "MonsterFile.h"
 #include "MonsterSteps.h"
 
 using testsupport::GameSession;
@@ -125,9 +124,7 @@ TEST(MonsterScreen, MonstersComeBackAtTheNextRun) {
     std::vector<Expected> saved = placedParts();
 
     GameSession game;
-    std::vector<uint8_t> file(kMonsterFileSize);
-    encodeMonsters(file.data());
-    testsupport::writeBytes(game.homeFile("wonkymon.dat"), file);
+    writeSavedMonsters(game);
     ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     game.moveTo(620, 300);
     GameSession::sleepMs(300);
@@ -192,4 +189,37 @@ TEST(MonsterScreen, InALargerWindowPartsLandAsAt640x480) {
     ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
     ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
     expectPlaced({first, second});
+}
+
+// A file saved when there were five monsters: monsters 1 to 5 keep their parts, the new
+// ones start empty, and a part built on monster 10, reached with the next arrow, is saved
+// in slot 10.
+TEST(MonsterScreen, TheTenthMonsterReachedWithTheArrowsKeepsItsPart) {
+    ASSERT_EQ(monsterCount(), 10);
+    resetMonsters();
+    for (int m = 1; m <= 5; ++m) allMonsters[m][1] = {activeParts(catalogue(m))[0], 300 + 10 * m, 150};
+    std::vector<Expected> expected = placedParts();
+
+    GameSession game;
+    writeSavedMonsters(game);
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
+    for (int m = 2; m <= 10; ++m) hold(game, 617, 35, 250);
+
+    // Monster 10's own scene is on the stage, and nothing of an earlier file is on it.
+    game.moveTo(620, 300);
+    const int stageX = 300, stageY = 200;
+    EXPECT_TRUE(game.waitUntil(
+        [&] { return game.regionMatch("gfx/monstre10.tga", stageX, stageY, 60, 60, stageX, stageY) > 0.95; }, 5000));
+
+    std::vector<MonsterPart> parts = catalogue(10);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 30u);
+    expected.push_back(placeFromPanel(game, 10, parts, active.back(), {420, 220}));
+    game.moveTo(620, 60);
+    GameSession::sleepMs(300);
+    game.saveScreenshot("monster-ten");
+
+    ASSERT_NO_FATAL_FAILURE(leaveAndQuit(game));
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
+    expectPlaced(expected);
 }

@@ -57,6 +57,12 @@ void leaveAndQuit(GameSession &game) {
 }
 
 // The built monsters as the saved file holds them.
+void writeSavedMonsters(GameSession &game) {
+    std::vector<uint8_t> file(kMonsterFileSize);
+    encodeMonsters(file.data());
+    testsupport::writeBytes(game.homeFile("wonkymon.dat"), file);
+}
+
 void readSavedMonsters(GameSession &game) {
     std::vector<uint8_t> file = testsupport::readBytes(game.homeFile("wonkymon.dat"));
     ASSERT_EQ(file.size(), kMonsterFileSize);

@@ -33,6 +33,8 @@ std::vector<int> activeParts(const std::vector<MonsterPart> &parts);
 void enterMonsterScreen(GameSession &game);
 // Leaves the monster screen with Escape, then the game through its window.
 void leaveAndQuit(GameSession &game);
+// Writes the built monsters' table into the game's home folder, as an earlier run left it.
+void writeSavedMonsters(GameSession &game);
 // Reads the saved monsters file into the built monsters' table.
 void readSavedMonsters(GameSession &game);
 // Every placed entry of the built monsters' table, in entry order per monster.

@@ -162,3 +162,23 @@ TEST(MonsterParts, AMissingCatalogueIsAnEmptyMonster) {
     EXPECT_EQ(monstreX2, 0);
     EXPECT_EQ(monstreY2, 0);
 }
+
+TEST(MonsterParts, TheShelfIsReadAndACatalogueWithoutOneLeavesNone) {
+    TempDir dir;
+    // Written before the parts, whose keys end in the same short names.
+    std::string withShelf = std::string(kBackdrop) + "[SHELF]\nx1=640\ny1=0\nx2=890\ny2=480\n[DATA]\n" +
+                            activePart(1) + activePart(2);
+    readMonsterParts(writeIni(dir, "shelf.ini", withShelf).c_str());
+    EXPECT_EQ(shelfX1, 640);
+    EXPECT_EQ(shelfY1, 0);
+    EXPECT_EQ(shelfX2, 890);
+    EXPECT_EQ(shelfY2, 480);
+    EXPECT_EQ(allParts[2].id, 2);
+    EXPECT_EQ(monstreX1, 250);
+
+    readMonsterParts(writeIni(dir, "plain.ini", std::string(kBackdrop) + "[DATA]\n" + activePart(1)).c_str());
+    EXPECT_EQ(shelfX1, 0);
+    EXPECT_EQ(shelfY1, 0);
+    EXPECT_EQ(shelfX2, 0);
+    EXPECT_EQ(shelfY2, 0);
+}

@@ -142,3 +142,28 @@ TEST_F(MonsterScreen, CarryingSlidesTheBottomButtonsAwayAndRaisesTheBin) {
     EXPECT_EQ(bottomButtonsY, 420);
     EXPECT_EQ(binButtonY, 480);
 }
+
+// Each monster's sheet brings the cubbies of its own shelf: they show on the panel, behind
+// the parts, leave the Clear button's corner to the button, and never reach the print.
+TEST_F(MonsterScreen, EachMonstersShelfShowsOnThePanelOnly) {
+    auto withoutShelf = [](void (*draw)()) {
+        const int right = shelfX2;
+        shelfX2 = shelfX1;
+        draw();
+        shelfX2 = right;
+    };
+    auto screen = [] { displayMonster(false); };
+    auto print = [] { displayMonster(true); };
+    for (int m = 1; m <= maxMonsters; m++) {
+        SCOPED_TRACE("monster " + std::to_string(m));
+        loadMonster(m);
+        std::vector<uint8_t> shown = frame(screen), bare = frame([&] { withoutShelf(screen); });
+        expectInside(difference(shown, bare), 0, 0, 250, 480);
+        for (int y = 417; y < 480; y++)
+            for (int x = 199; x < 250; x++)
+                ASSERT_EQ(memcmp(&shown[(y * 640 + x) * 4], &bare[(y * 640 + x) * 4], 3), 0)
+                    << "the shelf covers the Clear button's corner at " << x << "," << y;
+        EXPECT_TRUE(difference(frame(print), frame([&] { withoutShelf(print); })).empty());
+    }
+    EXPECT_EQ(maxMonsters, 10);
+}

@@ -3,6 +3,6 @@
 
 class Canvas;
 
-enum class Backdrop { Meadow, Night, Beach, Sea, Candy };
+enum class Backdrop { Meadow, Night, Beach, Sea, Candy, Workshop, Snow, Volcano, Garden, Space };
 
 void drawBackdrop(Canvas &canvas, Backdrop scene, double x, double y, double w, double h);

@@ -103,6 +103,8 @@ void glowPicture(const std::string &gfx, const std::string &out) {
 void monsterPicture(const std::string &gfx, const std::string &out) {
     Canvas screen(kScreenWidth, kScreenHeight);
     paste(screen, gfx + "/wonkyback.bmp", 0, 0);
+    // The first monster's cubbies, which its sheet keeps to the right of the screen's picture.
+    pasteCut(screen, gfx + "/monstre1.tga", 640, 0, 250, kScreenHeight, 0, 0);
     iconMonsterFace(screen.cr(), 330, 250, 190, true);
     undoButtons(screen, gfx, 262, 14, 318, 14);
     pointerAt(screen, gfx, 400, 300);

@@ -1,14 +1,17 @@
 #include "MonsterParts.h"
 
 #include "Scenery.h"
+#include "ThemedParts.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double L = 3.5;  // outline width of every part
+constexpr double L = kPartOutline;
 const Rgb kMouth = hex(0x7A1F3D);
 const Rgb kTongue = hex(0xFF7A8A);
+
+}  // namespace
 
 void eyeBall(cairo_t *cr, double cx, double cy, double r, double lookX, double lookY) {
     ellipsePath(cr, cx, cy, r, r * 1.05);
@@ -20,6 +23,8 @@ void eyeBall(cairo_t *cr, double cx, double cy, double r, double lookX, double l
     setColour(cr, pal::white);
     cairo_fill(cr);
 }
+
+namespace {
 
 // --- bodies -------------------------------------------------------------------------
 
@@ -191,7 +196,7 @@ void mouthShape(cairo_t *cr, double x0, double x1, double top, double bottom) {
     cairo_close_path(cr);
 }
 
-void mouth(cairo_t *cr, int v, double w, double h) {
+void mouth(cairo_t *cr, int v, const MonsterLook &, double w, double h) {
     const double cx = w / 2;
     switch (v) {
     case 0:  // a big grin with two teeth
@@ -694,17 +699,12 @@ void drawPart(cairo_t *cr, PartKind kind, int variant, bool mirrored, const Mons
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
-    switch (kind) {
-    case PartKind::Body: body(cr, variant, look, w, h); break;
-    case PartKind::Eyes: eyes(cr, variant, look, w, h); break;
-    case PartKind::Mouth: mouth(cr, variant, w, h); break;
-    case PartKind::Nose: nose(cr, variant, look, w, h); break;
-    case PartKind::Arm: arm(cr, variant, look, w, h); break;
-    case PartKind::Leg: leg(cr, variant, look, w, h); break;
-    case PartKind::Horn: horn(cr, variant, look, w, h); break;
-    case PartKind::Hat: hat(cr, variant, look, w, h); break;
-    case PartKind::Tail: tail(cr, variant, look, w, h); break;
-    case PartKind::Accessory: accessory(cr, variant, look, w, h); break;
-    }
+    using Drawer = void (*)(cairo_t *, int, const MonsterLook &, double, double);
+    // In PartKind's order.
+    static const Drawer firstStyles[kPartKinds] = {body, eyes, mouth, nose, arm, leg, horn, hat, tail, accessory};
+    static const Drawer themedStyles[kPartKinds] = {themedBody, themedEyes, themedMouth, themedNose, themedArm,
+                                                    themedLeg,  themedHorn, themedHat,   themedTail, themedAccessory};
+    const Drawer *styles = variant >= kThemedStyles ? themedStyles : firstStyles;
+    styles[static_cast<int>(kind)](cr, variant, look, w, h);
     cairo_restore(cr);
 }

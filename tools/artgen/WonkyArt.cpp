@@ -1,5 +1,6 @@
-// The monster screen's background (the parts shelf at the left, the stage at the right,
-// the places of the arrows, the bottom buttons and the bin) and the puff of cloud.
+// The monster screen's background (the parts shelf at the left, whose cubbies come with
+// each monster's sheet, the stage at the right, the places of the arrows, the bottom
+// buttons and the bin) and the puff of cloud.
 #include "Artgen.h"
 #include "Canvas.h"
 #include "Icons.h"
@@ -25,15 +26,6 @@ void shelf(Canvas &canvas) {
             setColour(cr, pal::white, 0.18);
             cairo_fill(cr);
         }
-    // A cubby for each part.
-    for (const Slot &s : kSlots) {
-        roundedRect(cr, s.x - 1, s.y - 1, s.w + 2, s.h + 2, 12);
-        setColour(cr, hex(0xFFF4DC), 0.55);
-        cairo_fill_preserve(cr);
-        setColour(cr, darker(hex(0xE8A36A), 0.3), 0.6);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
     // The shelf's edge against the stage.
     cairo_rectangle(cr, kPanelRight - 4, 0, 8, 480);
     shade(cr, pal::woodDark, 2);
