@@ -39,25 +39,16 @@ void iconCamera(cairo_t *cr, double cx, double cy, double size) {
     cairo_restore(cr);
 }
 
-void plate(Canvas &c, Rgb colour) {
-    const double w = c.width(), h = c.height();
-    auto body = [&](cairo_t *cr) { roundedRect(cr, 3, 2, w - 6, h - 7, 13); };
-    softShadow(c, body, 0, 3, 2, 0.45);
-    body(c.cr());
-    shade(c.cr(), colour, 3);
-    gloss(c.cr(), 5, 4, w * 0.5, 9, 0.5);
-}
-
 }  // namespace
 
 void drawCameraButtons(const std::string &dir) {
     Canvas sheet(128, 64);
     Canvas camera(kSide, kSide);
-    plate(camera, pal::mint);
+    buttonPlate(camera, pal::mint);
     iconCamera(camera.cr(), kSide / 2.0, kSide / 2.0 - 2, 36);
     sheet.paint(camera, 0, 0);
     Canvas printer(kSide, kSide);
-    plate(printer, pal::sun);
+    buttonPlate(printer, pal::sun);
     iconPrinter(printer.cr(), kSide / 2.0, kSide / 2.0 - 1, 36);
     sheet.paint(printer, kSide, 0);
     writeTga(sheet, dir + "/camerabtns.tga");

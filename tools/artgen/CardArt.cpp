@@ -19,15 +19,6 @@ constexpr int kButton = 48, kArrow = 64;
 constexpr int kTileW = 144, kTileH = 100, kTileInset = 8, kHoleStep = 4;
 constexpr int kGlowMargin = 8;
 
-void plate(Canvas &c, Rgb colour) {
-    const double w = c.width(), h = c.height();
-    auto body = [&](cairo_t *cr) { roundedRect(cr, 3, 2, w - 6, h - 7, 13); };
-    softShadow(c, body, 0, 3, 2, 0.45);
-    body(c.cr());
-    shade(c.cr(), colour, 3);
-    gloss(c.cr(), 5, 4, w * 0.5, 9, 0.5);
-}
-
 // A little card with a heart of pegs on it, turned by angle, its centre at (cx, cy).
 void smallCard(cairo_t *cr, double cx, double cy, double angle, Rgb edge) {
     cairo_save(cr);
@@ -48,7 +39,7 @@ void smallCard(cairo_t *cr, double cx, double cy, double angle, Rgb edge) {
 
 void cardsButton(Canvas &sheet) {
     Canvas c(kButton, kButton);
-    plate(c, pal::pink);
+    buttonPlate(c, pal::pink);
     smallCard(c.cr(), 20, 24, -0.28, pal::sun);
     smallCard(c.cr(), 27, 21, 0.18, pal::white);
     sheet.paint(c, 0, 0);
@@ -74,7 +65,7 @@ void backButton(Canvas &sheet) {
 
 void takeOffButton(Canvas &sheet) {
     Canvas c(kButton, kButton);
-    plate(c, pal::sky);
+    buttonPlate(c, pal::sky);
     smallCard(c.cr(), 21, 22, -0.12, pal::sun);
     iconSponge(c.cr(), 31, 30, 22);
     sheet.paint(c, 2 * kButton, 0);

@@ -198,3 +198,12 @@ void bubbleText(Canvas &canvas, const char *text, const char *font, double cx, d
     litFill(cr, fill);
     cairo_new_path(cr);
 }
+
+void buttonPlate(Canvas &c, Rgb colour) {
+    const double w = c.width(), h = c.height();
+    auto body = [&](cairo_t *cr) { roundedRect(cr, 3, 2, w - 6, h - 7, 13); };
+    softShadow(c, body, 0, 3, 2, 0.45);
+    body(c.cr());
+    shade(c.cr(), colour, 3);
+    gloss(c.cr(), 5, 4, w * 0.5, 9, 0.5);
+}

@@ -47,6 +47,9 @@ void gloss(cairo_t *cr, double x, double y, double w, double h, double alpha = 0
 // A blurred copy of the shape in colour painted under whatever is drawn next.
 void softShadow(Canvas &canvas, const PathFn &path, double dx, double dy, int blur, double alpha,
                 Rgb colour = pal::ink);
+// The lit, rounded plate of the activity screens' newer buttons, filling the canvas, with
+// a shine and a soft shadow below.
+void buttonPlate(Canvas &c, Rgb colour);
 // A coloured halo around the shape.
 void glowAround(Canvas &canvas, const PathFn &path, Rgb colour, int blur, double alpha);
 
