@@ -67,7 +67,7 @@ bench: build
 # from the seeds of fuzz/corpus/<target>/; new inputs collect in build-fuzz/corpus/. An
 # input that takes over 10 s counts as a hang.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS  = ini catalogue preferences settings boards cards monsters wav oggsample oggstream module tga bmp
+FUZZ_TARGETS  = ini catalogue preferences settings boards cards monsters keptwork wav oggsample oggstream module tga bmp
 fuzz:
 	@bash tools/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIMZAM_FUZZ=ON >/dev/null

@@ -60,7 +60,7 @@ int main() {
         report((std::string(p.name) + ": keeping, written and flushed").c_str(), 40, [&] {
             std::string written, why;
             // A new second each time, as a child's presses are.
-            if (!keepPictureIn(folder.path().c_str(), p.name, when++, rgba.data(), p.width, p.height, &written, &why))
+            if (!keepPictureIn(folder.path().c_str(), p.name, when++, rgba.data(), p.width, p.height, "", &written, &why))
                 fprintf(stderr, "not kept: %s\n", why.c_str());
         });
     }

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "BoardWork.h"
+#include "BuiltMonsters.h"
 #include "GameSession.h"
+#include "KeptWork.h"
+#include "MonsterWork.h"
+#include "PegBoards.h"
 #include "PictureFiles.h"
 #include "SoundFiles.h"
 #include "TestSupport.h"
@@ -91,6 +96,12 @@ int main(int argc, char **argv) {
     seed("monsters", "five-parts", monsters);
     monsters.resize(6007);
     seed("monsters", "short", monsters);
+
+    clearAllGrids();
+    for (int c = 4; c < 28; c++) allGrids[0][10][c] = c % 10;
+    seed("keptwork", "board", text(wrapKeptWork(kBoardWorkKind, boardWork(0))));
+    for (int entry = 1; entry < 6; entry++) allMonsters[2][entry] = {entry * 3, 300 + entry * 20, 100 + entry * 30};
+    seed("keptwork", "monster", text(wrapKeptWork(kMonsterWorkKind, monsterWork(2))));
 
     seed("wav", "mono8", makeWav(1, 22050, 8, tone(300)));
     seed("wav", "stereo16-fmt-last", makeWav(2, 44100, 16, tone(400), true));

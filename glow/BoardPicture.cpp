@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "BoardDrawing.h"
+#include "BoardWork.h"
 #include "KGraphic.h"
 #include "KPrinter.h"
 #include "KWindow.h"
+#include "KeptWork.h"
 #include "PagePrinting.h"
 
 // The frame around the holes, with a little of its shadow.
@@ -20,7 +22,7 @@ void drawBoardForKeeping(const GlowPictures &pictures, int board) {
 
 void keepBoardPicture(const GlowPictures &pictures, int board, Camera &camera) {
     drawBoardForKeeping(pictures, board);
-    keepPicture(camera, "Twinkla", kBoardPicture);
+    keepPicture(camera, "Twinkla", kBoardPicture, wrapKeptWork(kBoardWorkKind, boardWork(board)));
 }
 
 // The print dialogs hand the page over without a way to pass the board along.

@@ -7,8 +7,10 @@
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KSound.h"
+#include "KeptWork.h"
 #include "MonsterPieces.h"
 #include "MonsterPrint.h"
+#include "MonsterWork.h"
 #include "ScreenButton.h"
 #include "WonkyMonster.h"
 
@@ -47,7 +49,7 @@ void servePrintAndCamera() {
     if (camera.pictureAsked) {
         camera.pictureAsked = false;
         drawStageForKeeping();
-        keepPicture(camera, "Wonky Monster", kStage);
+        keepPicture(camera, "Wonky Monster", kStage, wrapKeptWork(kMonsterWorkKind, monsterWork(currentAlien)));
     }
 }
 

@@ -51,7 +51,7 @@ bool cameraKeysPressed() {
     return true;
 }
 
-bool keepPicture(Camera &camera, const char *activity, const PictureArea &area) {
+bool keepPicture(Camera &camera, const char *activity, const PictureArea &area, const std::string &work) {
     const int screenWidth = KGraphic::screenWidth, screenHeight = KGraphic::screenHeight;
     std::string written, why;
     bool kept = false;
@@ -69,7 +69,7 @@ bool keepPicture(Camera &camera, const char *activity, const PictureArea &area) 
                 std::copy(from, from + size_t(area.width) * 4, picture.get() + size_t(row) * area.width * 4);
             }
             kept = keepPictureIn(KMiscTools::getPicturesFolder(), activity, std::time(nullptr), picture.get(),
-                                 area.width, area.height, &written, &why);
+                                 area.width, area.height, work, &written, &why);
         }
     }
     if (!kept) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class KSound;
 
@@ -35,8 +36,9 @@ bool cameraKeysPressed();
 // Keeps `area` of the picture now drawn (not yet shown) as the activity's picture: a new
 // file in the pictures folder's "Zimzam" folder. Plays the shutter and starts the flash,
 // or plays the failure sound and says why on standard error the first time in the visit.
+// The file carries `work` (see KeptWork.h) so the picture can bring the work back.
 // True when the picture was kept.
-bool keepPicture(Camera &camera, const char *activity, const PictureArea &area);
+bool keepPicture(Camera &camera, const char *activity, const PictureArea &area, const std::string &work);
 
 // Draws the flash over the kept area while it lasts; call it late in every frame.
 void drawFlash(Camera &camera);

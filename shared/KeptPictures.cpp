@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KPngFile.h"
+#include "KeptWork.h"
 #include "ReplaceFile.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::string keptPictureName(const char *activity, const std::tm &when, int copy)
 }
 
 bool keepPictureIn(const char *picturesFolder, const char *activity, std::time_t when, const uint8_t *rgba,
-                   int width, int height, std::string *written, std::string *why) {
+                   int width, int height, const std::string &work, std::string *written, std::string *why) {
     std::string folder = picturesFolder ? picturesFolder : "";
     if (folder.empty()) {
         *why = "there is no pictures folder";
@@ -66,7 +67,7 @@ bool keepPictureIn(const char *picturesFolder, const char *activity, std::time_t
     }
 
     std::vector<uint8_t> png;
-    if (!KPngFile::encode(rgba, width, height, "Zimzam", activity, &png)) {
+    if (!KPngFile::encode(rgba, width, height, "Zimzam", activity, &png, kKeptWorkKey, work)) {
         *why = "cannot encode the picture as PNG";
         return false;
     }

@@ -11,8 +11,9 @@
 std::string keptPictureName(const char *activity, const std::tm &when, int copy);
 
 // Encodes width x height RGBA pixels (top row first) as a PNG naming the program and the
-// activity, and writes it as a new file in picturesFolder/Zimzam, making the folders that
-// are missing. Nothing half-written is ever left. On success *written holds the file's
+// activity (and carrying `work`, the chunk text of KeptWork.h, when not empty), and writes
+// it as a new file in picturesFolder/Zimzam, making the folders that are missing. Nothing
+// half-written is ever left. On success *written holds the file's
 // path; on failure *why says what went wrong, in a line for standard error.
 bool keepPictureIn(const char *picturesFolder, const char *activity, std::time_t when, const uint8_t *rgba,
-                   int width, int height, std::string *written, std::string *why);
+                   int width, int height, const std::string &work, std::string *written, std::string *why);

@@ -5,16 +5,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BoardWork.h"
+#include "BoardsFile.h"
 #include "BuiltMonsters.h"
 #include "GameSession.h"
+#include "KeptWork.h"
 #include "MonsterCatalogue.h"
 #include "MonsterClearing.h"
 #include "MonsterFile.h"
 #include "MonsterSteps.h"
+#include "MonsterWork.h"
+#include "PegBoards.h"
 #include "PngFiles.h"
 #include "PrintingSteps.h"
 
@@ -117,6 +123,22 @@ TEST(Pictures, GlowCameraKeepsTheBoardAsOnScreenInTheNamedPicturesFolderMadeWhen
     ASSERT_TRUE(game.waitUntil([&] { return testsupport::namesIn(folder).size() == 2; }, 10000)) << "Ctrl+S kept nothing";
     GameSession::sleepMs(800);
     EXPECT_GT(game.regionMatch("gfx/twinklaback.tga", 90, 406, 280, 40, 90, 406), 0.9) << "not on the glow screen";
+
+    // The picture carries the board's pegs, the same as the saved board.
+    std::vector<uint8_t> work;
+    ASSERT_EQ(readKeptWork((folder + "/" + name).c_str(), kBoardWorkKind, &work), KeptWork::kFine);
+    int32_t holes[kBoardRows][kBoardColumns];
+    ASSERT_TRUE(readBoardWork(work, holes));
+    EXPECT_TRUE(game.waitUntil(
+        [&] {
+            return readBoards(game.homeFile("twinkla.dat").c_str()) && memcmp(holes, allGrids[0], sizeof holes) == 0;
+        },
+        10000))
+        << "the picture's pegs are not the saved board's";
+    int pegs = 0;
+    for (int r = 0; r < kBoardRows; r++)
+        for (int c = 0; c < kBoardColumns; c++) pegs += holeShowsPeg(holes[r][c]);
+    EXPECT_GE(pegs, 12);
 }
 
 TEST(Pictures, MonsterCameraKeepsTheStageOnItsBackdropInPicturesWhenTheDesktopNamesNoFolder) {
@@ -144,6 +166,16 @@ TEST(Pictures, MonsterCameraKeepsTheStageOnItsBackdropInPicturesWhenTheDesktopNa
     ASSERT_EQ(png.width, 390);
     ASSERT_EQ(png.height, 480);
     EXPECT_EQ(png.title, "Wonky Monster");
+    std::vector<uint8_t> work;
+    MonsterWork carried;
+    ASSERT_EQ(readKeptWork((folder + "/" + name).c_str(), kMonsterWorkKind, &work), KeptWork::kFine);
+    ASSERT_TRUE(readMonsterWork(work, 10, &carried));
+    EXPECT_EQ(carried.monster, 1);
+    ASSERT_EQ(carried.parts.size(), 2u);
+    EXPECT_EQ(carried.parts[0].part, active[0]);
+    EXPECT_EQ(carried.parts[1].part, active[2]);
+    EXPECT_EQ(carried.parts[1].x, 411);
+    EXPECT_EQ(carried.parts[1].y, 172);
     const int margin = 4;
     EXPECT_GT(sameAsScreen(png, 250, 0, screen, monstreX1 + margin, monstreY1 + margin, monstreX2 - margin,
                            std::min(monstreY2, 400) - margin),

@@ -60,7 +60,7 @@ TEST(KeptPictures, TheFolderIsMadeWhenNeededAndNothingIsOverwritten) {
         testsupport::TempDir dir;
         if (c.pictures == "Pictures") fs::create_directory(dir.file("Pictures"));
         std::string written, why;
-        ASSERT_TRUE(keepPictureIn(dir.file(c.pictures).c_str(), "Twinkla", aMoment(), picture.data(), 5, 4, &written,
+        ASSERT_TRUE(keepPictureIn(dir.file(c.pictures).c_str(), "Twinkla", aMoment(), picture.data(), 5, 4, "", &written,
                                   &why))
             << why;
         const std::string zimzam = (fs::path(dir.file(c.pictures)) / "Zimzam").lexically_normal().string();
@@ -74,7 +74,7 @@ TEST(KeptPictures, TheFolderIsMadeWhenNeededAndNothingIsOverwritten) {
     testsupport::writeBytes(dir.file("P/Zimzam/Wonky Monster 2026-12-13 10-15-03.png"), {'m', 'i', 'n', 'e'});
     for (int i = 0; i < 2; i++) {
         std::string written, why;
-        ASSERT_TRUE(keepPictureIn(dir.file("P").c_str(), "Wonky Monster", aMoment(), picture.data(), 5, 4, &written,
+        ASSERT_TRUE(keepPictureIn(dir.file("P").c_str(), "Wonky Monster", aMoment(), picture.data(), 5, 4, "", &written,
                                   &why))
             << why;
     }
@@ -103,7 +103,7 @@ TEST(KeptPictures, WhenItCannotBeWrittenNothingIsLeftAndTheReasonIsGiven) {
         SCOPED_TRACE(c.name);
         std::string written, why;
         EXPECT_FALSE(
-            keepPictureIn(c.pictures.c_str(), "Twinkla", aMoment(), picture.data(), 5, 4, &written, &why));
+            keepPictureIn(c.pictures.c_str(), "Twinkla", aMoment(), picture.data(), 5, 4, "", &written, &why));
         EXPECT_FALSE(why.empty());
         EXPECT_TRUE(written.empty());
     }
@@ -116,7 +116,7 @@ TEST(KeptPictures, TheFileIsAPngOfThePictureNamingTheProgramAndTheActivity) {
     testsupport::TempDir dir;
     std::string written, why;
     ASSERT_TRUE(
-        keepPictureIn(dir.path().c_str(), "Twinkla", aMoment(), picture.data(), width, height, &written, &why))
+        keepPictureIn(dir.path().c_str(), "Twinkla", aMoment(), picture.data(), width, height, "", &written, &why))
         << why;
 
     const testsupport::PngFile png = testsupport::readPng(written);
