@@ -26,6 +26,9 @@ public:
     static long launchFile(const char *path, bool unused = false);
     static long launchURL(const char *url, bool unused = false);
     static long messageBox(const char *text, const char *title);
+    // Moves the file to the desktop's trash, where a grown-up can restore it. False when
+    // the file could not be moved there.
+    static bool moveToTrash(const char *path);
     static short flipShort(short v);
     // Gives the memory freed since the last call back to the system: for the moment a
     // screen is left, never for every frame.
