@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             fuzzCheck(monster.monster >= 1 && monster.monster <= kMaxMonsterNumber, "the monster has a slot");
             fuzzCheck(monster.parts.size() < size_t(kMonsterEntries), "the parts fit one monster");
             for (const PlacedPart &part : monster.parts) fuzzCheck(holdsPart(part), "every part can be indexed");
-            workFitsCatalogue(monster);
+            workFitsCatalogue(monster, allParts);
         }
     }
     return 0;

@@ -16,18 +16,11 @@ static void cardPlace(int slot, int &x, int &y) {
     y = kFirstCardY + (slot / kCardColumnsOnPage) * (kCardTileHeight + kCardGapY);
 }
 
-// Each key acts on the frame it goes down.
-static bool freshPress(DeckView &view, EKeyboardLayout key, DeckKeyTest keyDown) {
-    bool down = keyDown(key), fresh = down && !view.keysHeld[key];
-    view.keysHeld[key] = down;
-    return fresh;
-}
-
 void openDeck(DeckView &view, int cardOnBoard, DeckKeyTest keyDown) {
     view.open = true;
     view.highlighted = std::max(cardOnBoard, 0);
     view.pointerSeen = false;
-    for (int k = 0; k < K_KEY_COUNT; k++) view.keysHeld[k] = keyDown(EKeyboardLayout(k));
+    holdKeysDownNow(view.keys, keyDown);
 }
 
 DeckAsk deckKeys(DeckView &view, int cardCount, DeckKeyTest keyDown) {
@@ -43,14 +36,14 @@ DeckAsk deckKeys(DeckView &view, int cardCount, DeckKeyTest keyDown) {
                  {K_KEY_PAGEDOWN, kCardsPerPage}};
     int card = view.highlighted;
     for (const auto &m : moves)
-        if (freshPress(view, m.key, keyDown)) card += m.move;
-    if (freshPress(view, K_KEY_HOME, keyDown)) card = 0;
-    if (freshPress(view, K_KEY_END, keyDown)) card = cardCount - 1;
+        if (freshPress(view.keys, m.key, keyDown)) card += m.move;
+    if (freshPress(view.keys, K_KEY_HOME, keyDown)) card = 0;
+    if (freshPress(view.keys, K_KEY_END, keyDown)) card = cardCount - 1;
     view.highlighted = std::max(0, std::min(card, cardCount - 1));
 
-    bool lay = freshPress(view, K_KEY_RETURN, keyDown);
-    bool takeOff = freshPress(view, K_KEY_DELETE, keyDown);
-    bool close = freshPress(view, K_KEY_ESCAPE, keyDown);
+    bool lay = freshPress(view.keys, K_KEY_RETURN, keyDown);
+    bool takeOff = freshPress(view.keys, K_KEY_DELETE, keyDown);
+    bool close = freshPress(view.keys, K_KEY_ESCAPE, keyDown);
     if (close) return DeckAsk::close;
     if (takeOff) return DeckAsk::takeCardOff;
     if (lay && cardCount > 0) return DeckAsk::layCard;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CardDeck.h"
+#include "FreshKeys.h"
 #include "GlowPictures.h"
 #include "KInput.h"
 #include "ScreenButton.h"
@@ -23,13 +24,12 @@ constexpr ScreenButton kTakeCardOffButton = {296, 414, 96, 0, 48, 48};
 // What the deck asks the screen to do.
 enum class DeckAsk { nothing, pageTurned, layCard, takeCardOff, close };
 
-typedef bool (*DeckKeyTest)(EKeyboardLayout key);
+typedef KeyTest DeckKeyTest;
 
 struct DeckView {
     bool open = false;
     int highlighted = 0;  // the card Return lays; its page is the one on show
-    // The keys that were down last frame: each press acts once.
-    bool keysHeld[K_KEY_COUNT] = {};
+    FreshKeys keys;
     // Where the pointer was last frame: a card under it is highlighted only when it moves,
     // so a resting pointer leaves the keys in charge.
     bool pointerSeen = false;

@@ -3,9 +3,11 @@
 #include <GL/gl.h>
 
 #include "BoardDrawing.h"
+#include "BoardFromPicture.h"
 #include "BoardHistory.h"
 #include "BoardKeys.h"
 #include "BoardPicture.h"
+#include "BoardWork.h"
 #include "BoardsFile.h"
 #include "ButtonRelease.h"
 #include "CardSheet.h"
@@ -193,6 +195,36 @@ static bool deckFrame(TwinklaVisit &visit, short x, short y) {
     return !KWindow::isQuit();
 }
 
+// The "My pictures" button (which clicks by itself), and Ctrl+O.
+static void myPicturesButtonAndKeys(TwinklaVisit &visit) {
+    bool opened = pressedAtRest(visit, visit.gallery.sheet, kMyPicturesButton);
+    if (myPicturesKeysPressed(visit.galleryKeys) && !opened) {
+        playClick();
+        opened = true;
+    }
+    if (opened) openMyPictures(visit.gallery, "Twinkla", kBoardWorkKind, boardWorkFits);
+}
+
+// A frame of the gallery, over the whole screen; a board brought back is saved as any change.
+static bool galleryFrame(TwinklaVisit &visit, short x, short y) {
+    const MyPicturesAsk ask = myPicturesFrame(visit.gallery, x, y, KMiscTools::getMilliseconds());
+    drawPointer();
+    if (ask == MyPicturesAsk::bringBack) bringBackBoard(visit.gallery.work, currentGrid);
+    if (ask != MyPicturesAsk::nothing) {
+        waitForButtonRelease();
+        closeMyPictures(visit.gallery);
+        visit.escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
+        // The press that closed it plants nothing on the board.
+        visit.buttonHeldOnEntry = true;
+    }
+    visit.buttonWasDown = KInput::getLeftButtonState();
+    myPicturesKeysPressed(visit.galleryKeys);
+    saveWhenStill(visit.saver, false);
+    if (playTimeIsUp()) return false;
+    flipScreen();
+    return !KWindow::isQuit();
+}
+
 // The boards as the saver last saw them.
 static int32_t boardsSeen[kBoardCount][kBoardRows][kBoardColumns];
 
@@ -225,6 +257,8 @@ void enterTwinkla(TwinklaVisit &visit) {
     visit.buttonWasDown = visit.buttonHeldOnEntry;
     loadCamera(visit.camera);
     loadCardPictures(visit.pictures);
+    loadMyPictures(visit.gallery);
+    holdKeysDownNow(visit.galleryKeys);
     loadCelebration(visit.celebration);
     readCardsOnBoards(cardsOnBoardsPath());
     visit.deck = DeckView();
@@ -236,6 +270,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
     short x = KInput::getMouseX();
     short y = KInput::getMouseY();
     if (visit.deck.open) return deckFrame(visit, x, y);
+    if (visit.gallery.open) return galleryFrame(visit, x, y);
     bool buttonDown = leftButtonDown(visit);
 
     glidePanels(visit.panels, x, y);
@@ -250,6 +285,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
     visit.pictures.pens[currentPen]->blitAlphaRect(0, 0, 16, 16, 502, 416);
     cameraAndPrinterButtons(visit);
     cardsButtonAndKeys(visit);
+    myPicturesButtonAndKeys(visit);
     drawFlash(visit.camera);
     drawPointer();
 
@@ -276,6 +312,7 @@ void leaveTwinkla(TwinklaVisit &visit) {
     freeGlowPictures(visit.pictures);
     freeCamera(visit.camera);
     freeCelebration(visit.celebration);
+    freeMyPictures(visit.gallery);
 }
 
 void doTwinkla() {

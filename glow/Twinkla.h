@@ -1,6 +1,7 @@
 // The glow-peg screen: one board of 32 x 21 holes, a palette of ten colours and an
 // eraser, a Clear button, undo and redo, F1 to F10 to flip between the ten boards, pattern
-// cards to lay under a board (the cards button or Ctrl+K), Escape to leave.
+// cards to lay under a board (the cards button or Ctrl+K), the kept pictures to bring a
+// board back from (the "My pictures" button or Ctrl+O), Escape to leave.
 #pragma once
 
 #include "Camera.h"
@@ -8,6 +9,7 @@
 #include "DeckView.h"
 #include "GlidingPanels.h"
 #include "GlowPictures.h"
+#include "MyPictures.h"
 #include "SaveWhenStill.h"
 #include "UndoButtons.h"
 
@@ -35,7 +37,9 @@ struct TwinklaVisit {
     CardCelebration celebration;
     // Ctrl+K was down last frame, so it has already opened the deck.
     bool deckKeysHeld = false;
-    // The Escape that closed the deck is still down: it does not leave the screen.
+    MyPictures gallery;
+    FreshKeys galleryKeys;
+    // The Escape that closed the deck or the gallery is still down: it does not leave the screen.
     bool escapeHeld = false;
 };
 void enterTwinkla(TwinklaVisit &visit);

@@ -29,17 +29,15 @@ static int32_t partValue(KIniReader &reader, const char *pattern, int part) {
     return reader.getValue("DATA", key);
 }
 
-void readMonsterParts(const char *path) {
+void readPartTable(KIniReader &reader, MonsterPart *table) {
     // The panel positions are left alone: a record without a picture is never hit.
-    for (MonsterPart &p : allParts) {
+    for (int i = 0; i < kPartRecords; i++) {
+        MonsterPart &p = table[i];
         p.id = p.x1 = p.y1 = p.x2 = p.y2 = 0;
         p.highlighted = 0;
     }
-
-    KIniReader reader;
-    reader.setIni(path);
     for (int i = 1; i < kPartRecords; i++) {
-        MonsterPart &p = allParts[i];
+        MonsterPart &p = table[i];
         p.id = partValue(reader, "e%did", i);
         if (p.id == 0) break;
         p.x1 = partValue(reader, "e%dx1", i);
@@ -51,6 +49,12 @@ void readMonsterParts(const char *path) {
         // Listed but not shown: an inactive part, and a negative id (only -1 is used for it).
         if (partValue(reader, "active%d", i) <= 0 || p.id < 0) p.id = -1;
     }
+}
+
+void readMonsterParts(const char *path) {
+    KIniReader reader;
+    reader.setIni(path);
+    readPartTable(reader, allParts);
 
     monstreX1 = reader.getValue("MONSTER", "x1");
     monstreX2 = reader.getValue("MONSTER", "x2");
@@ -65,6 +69,12 @@ void readMonsterParts(const char *path) {
     shelfY2 = reader.getValue("SHELF", "y2");
 }
 
+const char *catalogueFilePath(long monster) {
+    char name[64];
+    snprintf(name, sizeof name, "data\\monstre%ld.ini", monster);
+    return KMiscTools::makeFilePath(name);
+}
+
 void loadMonster(long monster) {
     // Read on every call, so a changed count file counts from the next switch.
     maxMonsters = readMonsterCount(KMiscTools::makeFilePath("data\\monstercount.ini"));
@@ -76,6 +86,5 @@ void loadMonster(long monster) {
     // Parts are drawn enlarged when pointed at: smooth them.
     surf_monster->setTextureQuality(true);
 
-    snprintf(name, sizeof name, "data\\monstre%ld.ini", monster);
-    readMonsterParts(KMiscTools::makeFilePath(name));
+    readMonsterParts(catalogueFilePath(monster));
 }

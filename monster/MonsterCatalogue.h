@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class KGraphic;
+class KIniReader;
 
 // One part of the catalogue.
 struct MonsterPart {
@@ -39,6 +40,10 @@ int readMonsterCount(const char *path);
 
 // Rewrites the part table, the backdrop and the shelf rectangles from one catalogue file.
 void readMonsterParts(const char *path);
+// Fills a table of kPartRecords parts from a catalogue.
+void readPartTable(KIniReader &reader, MonsterPart *table);
+// The catalogue file of a monster in the package (a buffer the next path call overwrites).
+const char *catalogueFilePath(long monster);
 
 // True when `record` is a part number the part table can index.
 inline bool isPartNumber(int64_t record) {

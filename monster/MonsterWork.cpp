@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "BigEndian.h"
+#include "KIniReader.h"
 #include "MonsterCatalogue.h"
 
 const char *const kMonsterWorkKind = "monster";
@@ -52,8 +53,16 @@ bool readMonsterWork(const std::vector<uint8_t> &work, int monsterCount, Monster
     return true;
 }
 
-bool workFitsCatalogue(const MonsterWork &work) {
+bool workFitsCatalogue(const MonsterWork &work, const MonsterPart *table) {
     for (const PlacedPart &part : work.parts)
-        if (allParts[part.part].id <= 0) return false;
+        if (table[part.part].id <= 0) return false;
     return true;
+}
+
+bool workFitsItsMonster(const MonsterWork &work) {
+    std::vector<MonsterPart> table(kPartRecords);
+    KIniReader reader;
+    reader.setIni(catalogueFilePath(work.monster));
+    readPartTable(reader, table.data());
+    return workFitsCatalogue(work, table.data());
 }

@@ -7,6 +7,8 @@
 
 #include "BuiltMonsters.h"
 
+struct MonsterPart;
+
 extern const char *const kMonsterWorkKind;
 
 // A monster read back from a picture.
@@ -20,6 +22,8 @@ std::vector<uint8_t> monsterWork(int monster);
 // of part numbers the catalogue can index, at most as many as a monster has room for,
 // each at a place on or near the screen.
 bool readMonsterWork(const std::vector<uint8_t> &work, int monsterCount, MonsterWork *read);
-// True when every part of the work is listed and active in the catalogue now loaded,
-// which must be the work's own monster's.
-bool workFitsCatalogue(const MonsterWork &work);
+// True when every part of the work is listed and active in the part table, which must be
+// the work's own monster's.
+bool workFitsCatalogue(const MonsterWork &work, const MonsterPart *table);
+// The same against the work's own monster's catalogue in the package, read now.
+bool workFitsItsMonster(const MonsterWork &work);

@@ -11,6 +11,7 @@
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
 #include "MonsterFile.h"
+#include "MonsterGallery.h"
 #include "MonsterHistory.h"
 #include "MonsterPieces.h"
 #include "MonsterUndo.h"
@@ -52,6 +53,7 @@ void drawWonkyMonsterFrame(KGraphic *buttons) {
     doButtons(buttons);
     serveMonsterUndo();
     doCameraButton();
+    doMyPicturesButton();
     displayMonster(false);
     noteMonsterChanges(currentAlien, inHand > 0);
     // Over the buttons, the monster and the panel, under the pointer.
@@ -67,6 +69,7 @@ void doWonkyMonster() {
     KGraphic *buttons = loadGamePicture("data\\gfx\\btns.tga");
     buttons->setTextureQuality(true);
     loadMonsterCamera();
+    loadMonsterGallery();
     WorkSaver saver = monsterSaver();
     watchWork(saver, loadMonsters());
     forgetHistoriesOfChangedMonsters();
@@ -77,8 +80,12 @@ void doWonkyMonster() {
     loadMonster(currentAlien);
 
     for (;;) {
-        drawWonkyMonsterFrame(buttons);
-        if (KInput::isPressed(K_KEY_ESCAPE) || playTimeIsUp()) break;
+        if (monsterGalleryOpen())
+            monsterGalleryFrame();
+        else
+            drawWonkyMonsterFrame(buttons);
+        const bool escape = KInput::isPressed(K_KEY_ESCAPE) && !monsterGalleryOpen() && !escapeClosedTheGallery();
+        if (escape || playTimeIsUp()) break;
         saveWhenStill(saver, KInput::getLeftButtonState());
         flipScreen();
         if (KWindow::isQuit()) break;
@@ -93,4 +100,5 @@ void doWonkyMonster() {
     deleteAndClear(surf_monster);
     deleteAndClear(surf_cloud);
     freeMonsterCamera();
+    freeMonsterGallery();
 }

@@ -13,6 +13,8 @@ public:
     KGraphic &operator=(const KGraphic &) = delete;
 
     bool loadPicture(const char *path, bool alpha, bool exact);
+    // A picture made in memory: width x height RGBA pixels, top row first.
+    bool loadPixels(const uint8_t *rgba, int width, int height, bool alpha, bool exact);
     void freePicture();
     float getWidth();
     float getHeight();

@@ -1,8 +1,9 @@
-// Loading a picture file: the decoder fills an offscreen image, which becomes an
+// Loading a picture file (or pixels made in memory): the decoder fills an offscreen image, which becomes an
 // intermediate image laid out as an uncompressed 32-bit TGA (rows from the bottom,
 // bytes blue, green, red, alpha), which becomes top-down RGBA texels for the texture.
 #include "KGraphic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -129,6 +130,20 @@ bool KGraphic::loadPicture(const char *path, bool alpha, bool exact) {
         }
     }
     delete[] image;
+    finishTexture(alpha, exact);
+    return true;
+}
+
+bool KGraphic::loadPixels(const uint8_t *rgba, int width, int height, bool alpha, bool exact) {
+    freePicture();
+    if (!rgba || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        !beginTexture(width, height)) {
+        _width = _height = 0;
+        return false;
+    }
+    const size_t stagingRow = size_t(4) * size_t(_textureWidth);
+    for (int y = 0; y < height; y++)
+        std::copy(rgba + size_t(4) * width * y, rgba + size_t(4) * width * (y + 1), _stagingPixels + stagingRow * y);
     finishTexture(alpha, exact);
     return true;
 }

@@ -91,9 +91,9 @@ TEST(MonsterWork, OnlyPartsOfTheLoadedCatalogueFitIt) {
     MonsterWork work;
     work.monster = 2;
     work.parts = {{4, 0, 0}};
-    EXPECT_TRUE(workFitsCatalogue(work));
+    EXPECT_TRUE(workFitsCatalogue(work, allParts));
     for (int32_t other : {6, 8}) {
         work.parts = {{4, 0, 0}, {other, 0, 0}};
-        EXPECT_FALSE(workFitsCatalogue(work)) << other;
+        EXPECT_FALSE(workFitsCatalogue(work, allParts)) << other;
     }
 }
