@@ -7,13 +7,12 @@
 #include <cstdio>
 
 #include "ButtonRelease.h"
+#include "GalleryContents.h"
 #include "GameGlobals.h"
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KSound.h"
-#include "KThumbnails.h"
-#include "KeptWork.h"
 #include "Settings.h"
 
 namespace {
@@ -65,98 +64,9 @@ int cellAt(short x, short y) {
     return -1;
 }
 
-int firstOnPage(const MyPictures &g) { return galleryPageOf(g.highlighted) * kPicturesPerPage; }
-
-int pictureCount(const MyPictures &g) { return int(g.pictures.size()); }
-
 // Pressed this frame: the press started on the button (not dragged onto it).
 bool pressed(MyPictures &g, const ScreenButton &button, bool enabled, bool pressStarted) {
     return serveScreenButton(g.sheet, button, enabled) && pressStarted;
-}
-
-void forgetPage(MyPictures &g) {
-    for (MyPictures::Thumbnail &t : g.page) {
-        deleteAndClear(t.picture);
-        t.path.clear();
-    }
-}
-
-void forgetBigPicture(MyPictures &g) {
-    deleteAndClear(g.bigPicture);
-    g.bigPath.clear();
-    g.work.clear();
-    g.workComesBack = false;
-    g.binArmed = false;
-}
-
-// The folder as it is now, without what proved to be no picture; the highlight stays on
-// its picture where it can.
-void listPictures(MyPictures &g, uint32_t now) {
-    const std::string highlightedPath =
-        g.highlighted < pictureCount(g) ? g.pictures[size_t(g.highlighted)].path : std::string();
-    std::vector<FolderPicture> found = picturesToShow(keptPicturesFolder(), g.activity);
-    found.erase(std::remove_if(found.begin(), found.end(),
-                               [&](const FolderPicture &p) { return g.unusable.count(p.path) > 0; }),
-                found.end());
-    g.pictures.swap(found);
-    g.listedAt = now;
-    g.highlighted = std::min(g.highlighted, std::max(pictureCount(g) - 1, 0));
-    for (int i = 0; i < pictureCount(g); i++)
-        if (g.pictures[size_t(i)].path == highlightedPath) g.highlighted = i;
-}
-
-// Asks for the thumbnails of the page on show and turns the finished ones into pictures.
-void fillPage(MyPictures &g) {
-    const int first = firstOnPage(g);
-    std::vector<std::string> wanted;
-    for (int slot = 0; slot < kPicturesPerPage; slot++) {
-        MyPictures::Thumbnail &t = g.page[slot];
-        const int index = first + slot;
-        const std::string path = index < pictureCount(g) ? g.pictures[size_t(index)].path : std::string();
-        if (t.path != path) {
-            deleteAndClear(t.picture);
-            t.path = path;
-        }
-        if (!path.empty()) wanted.push_back(path);
-    }
-    KThumbnails::want(wanted);
-    bool leftOut = false;
-    for (MyPictures::Thumbnail &t : g.page) {
-        KPicturePixels pixels;
-        if (t.path.empty() || t.picture || !KThumbnails::take(t.path, &pixels)) continue;
-        KGraphic *picture = new KGraphic();
-        if (pixels.width > 0 && picture->loadPixels(pixels.rgba.data(), pixels.width, pixels.height, false, false)) {
-            picture->setTextureQuality(true);
-            t.picture = picture;
-        } else {
-            delete picture;
-            g.unusable.insert(t.path);
-            leftOut = true;
-        }
-    }
-    if (leftOut) {
-        listPictures(g, g.listedAt);
-        fillPage(g);
-    }
-}
-
-// Shows the highlighted picture big, and finds out whether its work can come back.
-void showBig(MyPictures &g) {
-    forgetBigPicture(g);
-    g.big = true;
-    if (pictureCount(g) == 0) return;
-    g.bigPath = g.pictures[size_t(g.highlighted)].path;
-    KPicturePixels pixels;
-    if (KThumbnails::loadToFit(g.bigPath, kBigWidth, kBigHeight, &pixels)) {
-        g.bigPicture = new KGraphic();
-        if (!g.bigPicture->loadPixels(pixels.rgba.data(), pixels.width, pixels.height, false, false))
-            deleteAndClear(g.bigPicture);
-        else
-            g.bigPicture->setTextureQuality(true);
-    }
-    g.workComesBack = g.bigPicture && readKeptWork(g.bigPath.c_str(), g.workKind, &g.work) == KeptWork::kFine &&
-                      g.workFits && g.workFits(g.work);
-    if (!g.workComesBack) g.work.clear();
 }
 
 void backToPage(MyPictures &g) {
@@ -174,7 +84,7 @@ void step(MyPictures &g, int by) {
         if (to < 0 || to >= count || to == g.highlighted) return;
         g.highlighted = to;
         play(g.pageTurn);
-        showBig(g);
+        showBig(g, kBigWidth, kBigHeight);
         return;
     }
     const int before = g.highlighted;
@@ -195,7 +105,7 @@ void throwAway(MyPictures &g) {
     if (pictureCount(g) == 0)
         backToPage(g);
     else
-        showBig(g);
+        showBig(g, kBigWidth, kBigHeight);
 }
 
 bool binShown() { return settingFlag(kSettingAllowDelete); }
@@ -264,13 +174,13 @@ MyPicturesAsk pageFrame(MyPictures &g, short x, short y, bool pressStarted, uint
     if (pressed(g, kEarlierButton, galleryPageOf(g.highlighted) > 0, pressStarted)) step(g, -1);
     if (pressed(g, kLaterButton, galleryPageOf(g.highlighted) < galleryPageOf(count - 1), pressStarted)) step(g, +1);
     if (pressed(g, kPlayOnPageButton, count > 0, pressStarted)) {
-        showBig(g);
+        showBig(g, kBigWidth, kBigHeight);
         g.slideshow = true;
         g.slideShownAt = now;
     } else if (pressStarted && onPicture) {
         playClick();
         g.highlighted = first + slot;
-        showBig(g);
+        showBig(g, kBigWidth, kBigHeight);
     }
 
     const struct {
@@ -288,7 +198,7 @@ MyPicturesAsk pageFrame(MyPictures &g, short x, short y, bool pressStarted, uint
     }
     if (freshPress(g.keys, K_KEY_RETURN) && count > 0 && !g.big) {
         playClick();
-        showBig(g);
+        showBig(g, kBigWidth, kBigHeight);
     }
     if (freshPress(g.keys, K_KEY_ESCAPE)) return MyPicturesAsk::close;
     return MyPicturesAsk::nothing;
