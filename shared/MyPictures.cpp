@@ -13,6 +13,7 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KSound.h"
+#include "KThumbnails.h"
 #include "Settings.h"
 
 namespace {
