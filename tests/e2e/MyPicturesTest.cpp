@@ -44,8 +44,8 @@ std::vector<uint8_t> boardsWith(const std::vector<int> &row5Columns, int32_t pen
 }
 
 bool galleryShowing(GameSession &game) {
-    // The bottom-left corner of the gallery, where it draws nothing over its backdrop.
-    return game.regionMatch("gfx/galleryback.tga", 0, 330, 140, 70, 0, 330) > 0.9;
+    // The floor at the bottom left, where the gallery draws nothing over its backdrop.
+    return game.regionMatch("gfx/galleryback.tga", 0, 404, 140, 70, 0, 404) > 0.9;
 }
 
 bool fileSays(GameSession &game, const std::string &name, const std::vector<uint8_t> &bytes) {
