@@ -35,7 +35,7 @@ double swell(double t, double length) {
 }
 
 // Rises all the way and stops short, for a whoosh that ends in something.
-double rising(double t, double length) { return std::min(1.0, 0.25 + t / length); }
+double rising(double t, double length) { return std::min(1.0, 0.5 + t / length); }
 
 }  // namespace
 
@@ -59,9 +59,10 @@ Stereo pageTurn() {
 }
 
 Stereo bringBack() {
-    // The picture flies back into its game: a whoosh and a whistle climbing together, a
-    // round pop as it lands and a bright note to say it is home.
+    // The picture is picked up with a note, flies back into its game on a whoosh and a
+    // whistle climbing together, lands with a round pop and a bright note says it is home.
     Stereo out(secondsToFrames(0.75));
+    addPanned(out, marimba(midiToHz(72), 0.05, 0.8), 0, 1.0f, -0.4f, false);
     sweptAir(out, 0.0, 0.34, 500.0, 4500.0, 2.2, 71, -0.5f, 0.3f, rising);
     double phase = 0.0;
     for (size_t i = 0; i < secondsToFrames(0.34); ++i) {
