@@ -270,14 +270,7 @@ void backdrop(const std::string &path) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // The ledge the buttons stand on.
-    cairo_rectangle(cr, 0, 398, 640, 82);
-    cairo_pattern_t *wood = cairo_pattern_create_linear(0, 398, 0, 480);
-    const Rgb top = lighter(pal::wood, 0.35), bottom = pal::wood;
-    cairo_pattern_add_color_stop_rgb(wood, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(wood, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, wood);
-    cairo_fill(cr);
-    cairo_pattern_destroy(wood);
+    skyGradient(cr, 0, 398, 640, 82, lighter(pal::wood, 0.35), pal::wood);
     cairo_rectangle(cr, 0, 398, 640, 3);
     setColour(cr, pal::woodDark, 0.6);
     cairo_fill(cr);
