@@ -17,7 +17,8 @@ bool within(SettingKey key, double least, double most, bool whole) {
 
 void checkInForce() {
     for (SettingKey flag : {kSettingFullScreen, kSettingGamepad, kSettingPrinting, kSettingSkipWelcome,
-                            kSettingAllowQuit, kSettingAllowPrinting, kSettingAllowOptions, kSettingAllowFullScreenKeys})
+                            kSettingAllowQuit, kSettingAllowPrinting, kSettingAllowOptions, kSettingAllowFullScreenKeys,
+                            kSettingAllowDelete})
         fuzzCheck(within(flag, 0, 1, true), "a flag is 0 or 1");
     fuzzCheck(within(kSettingGamepadSpeed, 1, 5, true), "the gamepad speed is 1 to 5");
     fuzzCheck(within(kSettingSoundVolume, 0, 100, true) && within(kSettingMusicVolume, 0, 100, true),

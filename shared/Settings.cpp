@@ -40,6 +40,7 @@ const SettingRule kRules[kSettingCount] = {
     {"allow-printing", kFlag, 0, 1, nullptr, 1},
     {"allow-options", kFlag, 0, 1, nullptr, 1},
     {"allow-full-screen-keys", kFlag, 0, 1, nullptr, 1},
+    {"allow-delete", kFlag, 0, 1, nullptr, 1},
     {"play-minutes", kDecimal, 0, 1440, nullptr, 0},
     {"play-end", kWord, 0, 1, "menu|quit", kPlayEndMenu},
 };

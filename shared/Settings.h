@@ -22,6 +22,7 @@ enum SettingKey {
     kSettingAllowPrinting,
     kSettingAllowOptions,
     kSettingAllowFullScreenKeys,
+    kSettingAllowDelete,
     kSettingPlayMinutes,
     kSettingPlayEnd,
     kSettingCount

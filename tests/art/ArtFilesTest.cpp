@@ -29,6 +29,8 @@ const Size kSizes[] = {
     {"gfx/camerabtns.tga", 96, 48, true},        // camera and printer, 48 x 48 side by side
     {"gfx/cards.tga", 320, 212, true},           // the card highlight reaches x 319, y 211
     {"gfx/deckback.tga", 640, 480, false},
+    {"gfx/gallery.tga", 512, 256, false},
+    {"gfx/galleryback.tga", 640, 480, false},
     {"gfx/cross.bmp", 58, 120, true},            // two marks of 60 rows, as wide as the boxes
     {"gfx/note.tga", 24, 40, true},              // as tall as the rail's band
     {"gfx/mouse.tga", 8, 8, true},

@@ -76,6 +76,10 @@ TEST_F(SettingsFiles, MachineAndAccountMergeKeyByKeyAndLocksHold) {
         {"words for play-end", "[zimzam]\nplay-end = quit\n", nullptr, kSettingPlayEnd, kPlayEndQuit, kFromMachine,
          false, nullptr},
         {"empty file", "", "", kSettingAllowQuit, 1, kFromBuiltIn, false, nullptr},
+        {"the bin is offered unless a file says", "", "", kSettingAllowDelete, 1, kFromBuiltIn, false, nullptr},
+        {"a lock keeps the bin away", "[zimzam]\nlocked=allow-delete\nallow-delete=false\n",
+         "[zimzam]\nallow-delete=true\n", kSettingAllowDelete, 0, kFromMachine, true,
+         "account.ini, line 2, key 'allow-delete': locked by the computer's administrator; using false"},
         {"no files at all", nullptr, nullptr, kSettingFullScreen, 1, kFromBuiltIn, false, nullptr},
     };
     for (const Case &c : cases) {
@@ -233,4 +237,6 @@ TEST_F(SettingsFiles, TheShippedExampleReadsWithoutAComplaintAndLocksWhatItSays)
     EXPECT_TRUE(settingLocked(kSettingAllowQuit));
     EXPECT_TRUE(settingLocked(kSettingPlayMinutes));
     EXPECT_EQ(settingNumber(kSettingPlayMinutes), 20);
+    EXPECT_TRUE(settingFlag(kSettingAllowDelete));
+    EXPECT_TRUE(settingLocked(kSettingAllowDelete));
 }

@@ -16,6 +16,8 @@ void drawUndoArt(const std::string &gfxDir);
 void drawCameraButtons(const std::string &gfxDir);
 // The pattern cards' sheet (cards.tga) and the deck's backdrop (deckback.tga).
 void drawCardArt(const std::string &gfxDir);
+// The gallery of kept pictures: its sheet (gallery.tga) and backdrop (galleryback.tga).
+void drawGalleryArt(const std::string &gfxDir);
 void drawWonkyArt(const std::string &gfxDir);
 // Sheets into dataDir/gfx, catalogues into dataDir.
 void drawMonsters(const std::string &dataDir);

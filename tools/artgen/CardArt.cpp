@@ -71,18 +71,6 @@ void takeOffButton(Canvas &sheet) {
     sheet.paint(c, 2 * kButton, 0);
 }
 
-void arrowButton(Canvas &sheet, int left, int dir) {
-    Canvas c(kArrow, kArrow);
-    const double cx = kArrow / 2.0, cy = kArrow / 2.0 - 1, r = kArrow / 2.0 - 5;
-    auto body = [&](cairo_t *cr) { ellipsePath(cr, cx, cy, r, r); };
-    softShadow(c, body, 0, 3, 3, 0.5);
-    body(c.cr());
-    shade(c.cr(), pal::sun, 3.5);
-    iconArrow(c.cr(), cx + dir * 2, cy, 34, 30, dir, pal::grape);
-    gloss(c.cr(), cx - r + 5, cy - r + 3, r, r * 0.5, 0.5);
-    sheet.paint(c, left, 0);
-}
-
 void sparkle(Canvas &sheet) {
     Canvas c(32, 32);
     glowAround(c, [](cairo_t *g) { starPath(g, 16, 16, 12, 4, 4); }, pal::sun, 3, 0.8);
@@ -197,8 +185,11 @@ void drawCardArt(const std::string &dir) {
     cardsButton(sheet);
     backButton(sheet);
     takeOffButton(sheet);
-    arrowButton(sheet, 144, -1);
-    arrowButton(sheet, 208, 1);
+    for (int dir : {-1, 1}) {
+        Canvas arrow(kArrow, kArrow);
+        pageArrowButton(arrow, dir);
+        sheet.paint(arrow, dir < 0 ? 144 : 208, 0);
+    }
     sparkle(sheet);
     smallPegs(sheet);
     ghostPegs(sheet);

@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include "Canvas.h"
 #include "Scenery.h"
 
 #include <algorithm>
@@ -233,6 +234,16 @@ void iconArrow(cairo_t *cr, double cx, double cy, double w, double h, int dir, R
     cairo_stroke_preserve(cr);
     shadeNoOutline(cr, colour);
     gloss(cr, cx + backX - line * 0.3, cy - halfH * 0.75, line * 0.9, halfH * 0.5, 0.7);
+}
+
+void pageArrowButton(Canvas &c, int dir) {
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0 - 1, r = c.width() / 2.0 - 5;
+    auto body = [&](cairo_t *cr) { ellipsePath(cr, cx, cy, r, r); };
+    softShadow(c, body, 0, 3, 3, 0.5);
+    body(c.cr());
+    shade(c.cr(), pal::sun, 3.5);
+    iconArrow(c.cr(), cx + dir * 2, cy, 34, 30, dir, pal::grape);
+    gloss(c.cr(), cx - r + 5, cy - r + 3, r, r * 0.5, 0.5);
 }
 
 void iconMonsterFace(cairo_t *cr, double cx, double cy, double size, bool excited) {

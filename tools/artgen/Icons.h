@@ -4,6 +4,8 @@
 
 #include "Draw.h"
 
+class Canvas;
+
 void iconPrinter(cairo_t *cr, double cx, double cy, double size);
 void iconBin(cairo_t *cr, double cx, double cy, double size, bool lidOpen);
 void iconSpeaker(cairo_t *cr, double cx, double cy, double size);
@@ -14,6 +16,8 @@ void iconHomeArrow(cairo_t *cr, double cx, double cy, double size);
 void iconSponge(cairo_t *cr, double cx, double cy, double size);
 // A fat rounded arrow pointing left (dir -1) or right (dir +1), stretched to w x h.
 void iconArrow(cairo_t *cr, double cx, double cy, double w, double h, int dir, Rgb colour);
+// The big round page arrow of the deck and the gallery, filling the canvas (64 x 64).
+void pageArrowButton(Canvas &c, int dir);
 // The friendly monster that stands for the monster activity.
 void iconMonsterFace(cairo_t *cr, double cx, double cy, double size, bool excited);
 // A peg lit from inside: a bright core, its colour, and a soft halo (0 for none).

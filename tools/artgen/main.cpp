@@ -26,6 +26,7 @@ int main(int argc, char **argv) {
         drawCameraButtons(gfx);
         drawGlowArt(gfx);
         drawCardArt(gfx);
+        drawGalleryArt(gfx);
         drawWonkyArt(gfx);
         drawMonsters(data);
         drawAppIcons(argv[2], argv[3]);

@@ -3,6 +3,7 @@
 // The output depends on nothing but this program, so every build writes the same files.
 // Two workers share the files between them, which halves the wait on a two-core machine.
 #include "CameraSounds.h"
+#include "GallerySounds.h"
 #include "OggWriter.h"
 #include "Pieces.h"
 #include "SoundEffects.h"
@@ -31,6 +32,8 @@ const Output outputs[] = {
     {"undo.ogg", soundgen::undoHop, 0.6f, 7},         {"redo.ogg", soundgen::redoHop, 0.6f, 8},
     {"shutter.ogg", soundgen::cameraShutter, 0.6f, 9}, {"nopicture.ogg", soundgen::pictureNotKept, 0.6f, 10},
     {"cardcheer.ogg", soundgen::cardCheer, 0.6f, 11},
+    {"pageturn.ogg", soundgen::pageTurn, 0.6f, 12},   {"bringback.ogg", soundgen::bringBack, 0.6f, 13},
+    {"binarm.ogg", soundgen::binArmed, 0.6f, 14},     {"trash.ogg", soundgen::intoTheBin, 0.6f, 15},
 };
 
 }  // namespace
