@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +51,11 @@ void writeBytes(const std::string &path, const std::vector<uint8_t> &bytes) {
 
 bool fileExists(const std::string &path) {
     return std::filesystem::exists(path);
+}
+
+void setModified(const std::string &path, long long seconds) {
+    const struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
+    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) throw std::runtime_error("cannot set the time of " + path);
 }
 
 std::vector<std::string> namesIn(const std::string &folder) {

@@ -2,10 +2,6 @@
 // activity, and in what order.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -25,11 +21,6 @@ struct Entry {
     long long modified;
 };
 
-void setModified(const std::string &path, long long seconds) {
-    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
-}
-
 void make(const testsupport::TempDir &folder, const testsupport::TempDir &elsewhere, const Entry &entry) {
     const std::string path = folder.file(entry.name);
     switch (entry.kind) {
@@ -42,12 +33,12 @@ void make(const testsupport::TempDir &folder, const testsupport::TempDir &elsewh
     case Kind::LinkToPicture: {
         const std::string target = elsewhere.file(entry.name);
         testsupport::writePng(target, testsupport::Picture(4, 3));
-        setModified(target, entry.modified);
+        testsupport::setModified(target, entry.modified);
         std::filesystem::create_symlink(target, path);
         return;
     }
     }
-    setModified(path, entry.modified);
+    testsupport::setModified(path, entry.modified);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // made on the worker for what is wanted only, and no harm from files that are no pictures.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <glib.h>
 #include <sys/stat.h>
 
@@ -62,9 +61,8 @@ std::string textOf(const std::string &png, const char *key) {
     return text;
 }
 
-// The thumbnail of one file, as a gallery waits for it frame after frame.
-KPicturePixels thumbnailOf(const std::string &path) {
-    KThumbnails::want({path});
+// The thumbnail of a wanted file, as a gallery waits for it frame after frame.
+KPicturePixels waitToTake(const std::string &path) {
     KPicturePixels thumbnail;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!KThumbnails::take(path, &thumbnail)) {
@@ -75,6 +73,11 @@ KPicturePixels thumbnailOf(const std::string &path) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return thumbnail;
+}
+
+KPicturePixels thumbnailOf(const std::string &path) {
+    KThumbnails::want({path});
+    return waitToTake(path);
 }
 
 Rgba pixelAt(const KPicturePixels &picture, int x, int y) {
@@ -95,8 +98,7 @@ void expectQuadrants(const KPicturePixels &picture) {
 
 void writeQuadrants(const std::string &path, int width, int height, long long modified) {
     testsupport::writePng(path, Picture::quadrants(width, height));
-    const struct timespec times[2] = {{modified, 0}, {modified, 0}};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
+    testsupport::setModified(path, modified);
 }
 
 }  // namespace
@@ -214,7 +216,7 @@ TEST_F(Thumbnails, WhatIsNoLongerWantedIsDropped) {
     // Most wanted first: once the second is ready, the first is too, waiting to be taken.
     KThumbnails::want({first, second});
     KPicturePixels thumbnail;
-    EXPECT_EQ(thumbnailOf(second).width, 208);
+    EXPECT_EQ(waitToTake(second).width, 208);
     KThumbnails::want({second});
     EXPECT_FALSE(KThumbnails::take(first, &thumbnail));
 
