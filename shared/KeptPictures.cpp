@@ -9,6 +9,7 @@
 
 #include "KPngFile.h"
 #include "KeptWork.h"
+#include "PictureFolder.h"
 #include "ReplaceFile.h"
 
 namespace {
@@ -45,13 +46,11 @@ std::string keptPictureName(const char *activity, const std::tm &when, int copy)
 
 bool keepPictureIn(const char *picturesFolder, const char *activity, std::time_t when, const uint8_t *rgba,
                    int width, int height, const std::string &work, std::string *written, std::string *why) {
-    std::string folder = picturesFolder ? picturesFolder : "";
+    const std::string folder = zimzamFolderIn(picturesFolder ? picturesFolder : "");
     if (folder.empty()) {
         *why = "there is no pictures folder";
         return false;
     }
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    folder += folder == "/" ? "Zimzam" : "/Zimzam";
 
     std::tm local;
     localtime_r(&when, &local);

@@ -9,6 +9,7 @@
 #include "HostMemory.h"
 #include "HostMessageBox.h"
 #include "HostPaths.h"
+#include "HostTrash.h"
 #include "KWindow.h"
 
 char KMiscTools::currentAppPath[kPathSize] = "";
@@ -110,6 +111,10 @@ long KMiscTools::launchFile(const char *path, bool) {
 long KMiscTools::launchURL(const char *url, bool) {
     if (!url) return 0;
     return hostLaunchURL(url);
+}
+
+bool KMiscTools::moveToTrash(const char *path) {
+    return hostMoveToTrash(path);
 }
 
 // At most 255 characters of text, as the alert always showed. Translated texts are UTF-8,

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "PictureFiles.h"
 
 namespace testsupport {
 
@@ -15,5 +18,13 @@ struct PngFile {
 };
 
 PngFile readPng(const std::string &path);
+
+// Writes the picture, alpha and all, as a PNG file with these text chunks (key, text).
+void writePng(const std::string &path, const Picture &picture,
+              const std::vector<std::pair<std::string, std::string>> &texts = {});
+
+// The PNG's bytes with its header claiming width x height pixels (its check sum made
+// right, so only the size lies).
+std::vector<uint8_t> withClaimedSize(std::vector<uint8_t> png, uint32_t width, uint32_t height);
 
 }  // namespace testsupport

@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +53,11 @@ bool fileExists(const std::string &path) {
     return std::filesystem::exists(path);
 }
 
+void setModified(const std::string &path, long long seconds) {
+    const struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
+    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) throw std::runtime_error("cannot set the time of " + path);
+}
+
 std::vector<std::string> namesIn(const std::string &folder) {
     std::vector<std::string> names;
     if (!std::filesystem::is_directory(folder)) return names;
@@ -56,6 +65,12 @@ std::vector<std::string> namesIn(const std::string &folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+long peakMemoryKiB() {
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 double loadAverage() {

@@ -41,8 +41,12 @@ private:
 std::vector<uint8_t> readBytes(const std::string &path);
 void writeBytes(const std::string &path, const std::vector<uint8_t> &bytes);
 bool fileExists(const std::string &path);
+// Sets the file's modification (and access) time, in seconds since 1970.
+void setModified(const std::string &path, long long seconds);
 // The names in a folder, sorted; none when it is not a folder.
 std::vector<std::string> namesIn(const std::string &folder);
+// The most memory the process has held so far, in KiB (ru_maxrss).
+long peakMemoryKiB();
 // The machine's one-minute load average, for benchmark and soak reports.
 double loadAverage();
 // Where two files' bytes first differ, for failure messages: "same", or the offset and sizes.

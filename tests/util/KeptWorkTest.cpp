@@ -2,8 +2,6 @@
 // damaged, foreign, newer or oversized chunk refused before anything of it is used.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "KPngFile.h"
 #include "KeptPictures.h"
 #include "KeptWork.h"
+#include "PngFiles.h"
 #include "TestSupport.h"
 
 namespace {
@@ -27,25 +26,6 @@ std::string keptWith(const testsupport::TempDir &dir, const std::string &work) {
     EXPECT_TRUE(keepPictureIn(dir.path().c_str(), "Twinkla", 1765620903, picture.data(), 6, 4, work, &written, &why))
         << why;
     return written;
-}
-
-uint32_t crc32Of(const uint8_t *bytes, size_t size) {
-    uint32_t crc = 0xffffffffu;
-    for (size_t i = 0; i < size; i++) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; bit++) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-void putWord(uint8_t *at, uint32_t v) {
-    for (int i = 0; i < 4; i++) at[i] = uint8_t(v >> (24 - 8 * i));
-}
-
-long peakMemoryKiB() {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 }  // namespace
@@ -70,18 +50,13 @@ TEST(KeptWork, AKeptPictureCarriesItsWorkAndOneWithoutSaysSo) {
 
 TEST(KeptWork, APictureClaimingAHugeSizeIsNeverDecoded) {
     testsupport::TempDir dir;
-    std::vector<uint8_t> png = testsupport::readBytes(keptWith(dir, wrapKeptWork("twinkla", someWork(672))));
-    // The header chunk follows the 8-byte signature: length, "IHDR", width, height, ...
-    ASSERT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-    putWord(&png[16], 30000);
-    putWord(&png[20], 30000);
-    putWord(&png[29], crc32Of(&png[12], 17));
-    testsupport::writeBytes(dir.file("huge.png"), png);
+    const std::vector<uint8_t> png = testsupport::readBytes(keptWith(dir, wrapKeptWork("twinkla", someWork(672))));
+    testsupport::writeBytes(dir.file("huge.png"), testsupport::withClaimedSize(png, 30000, 30000));
     std::vector<uint8_t> read;
-    const long before = peakMemoryKiB();
+    const long before = testsupport::peakMemoryKiB();
     EXPECT_EQ(readKeptWork(dir.file("huge.png").c_str(), "twinkla", &read), KeptWork::kMissing);
     // Decoding it would take 2.7 GB for its pixels alone.
-    EXPECT_LT(peakMemoryKiB() - before, 256 * 1024);
+    EXPECT_LT(testsupport::peakMemoryKiB() - before, 256 * 1024);
 }
 
 TEST(KeptWork, DamagedForeignNewerAndOversizedChunksAreRefused) {
