@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "BusyPicture.h"
 #include "KPngFile.h"
 #include "KThumbnails.h"
 #include "KeptPictures.h"
@@ -28,18 +29,6 @@ const auto kFrame = std::chrono::microseconds(16667);
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A picture like a busy board: dark, with bright dots every few pixels.
-std::vector<uint8_t> busyPicture(int width, int height) {
-    std::vector<uint8_t> rgba(size_t(width) * height * 4);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            uint8_t *p = &rgba[(size_t(y) * width + x) * 4];
-            const bool dot = (x % 16) < 10 && (y % 16) < 10;
-            p[0] = dot ? uint8_t(x * 3) : 40, p[1] = dot ? uint8_t(y * 5) : 35, p[2] = dot ? 200 : 80, p[3] = 255;
-        }
-    return rgba;
 }
 
 // Half the pictures are boards, half monsters' stages, a second apart, as a busy child's.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -98,7 +99,13 @@ void KThumbnails::want(const std::vector<std::string> &paths) {
         i = s.wantedSet.count(i->first) ? std::next(i) : s.finished.erase(i);
     for (auto i = s.made.begin(); i != s.made.end();)
         i = s.wantedSet.count(*i) ? std::next(i) : s.made.erase(i);
-    if (!s.worker.joinable()) s.worker = std::thread(work, std::ref(s));
+    if (!s.worker.joinable()) {
+        // A process out of threads shows no thumbnails for now; the next want() tries again.
+        try {
+            s.worker = std::thread(work, std::ref(s));
+        } catch (const std::system_error &) {
+        }
+    }
     s.changed.notify_one();
 }
 

@@ -45,6 +45,8 @@ void make(const testsupport::TempDir &folder, const testsupport::TempDir &elsewh
 
 TEST(PictureFolder, WhichFilesEachActivityShowsAndInWhatOrder) {
     const char *const twinkla = "Twinkla", *const monster = "Wonky Monster";
+    const std::vector<Entry> oneOfEach = {{"Twinkla 2026-12-13 10-15-03.png", Kind::Picture, 1000},
+                                          {"Wonky Monster 2026-12-13 10-15-03 (2).png", Kind::Picture, 2000}};
     const struct Case {
         const char *name;
         std::vector<Entry> entries;
@@ -54,16 +56,9 @@ TEST(PictureFolder, WhichFilesEachActivityShowsAndInWhatOrder) {
         {"an empty folder", {}, twinkla, {}},
         {"one picture", {{"Twinkla 2026-12-13 10-15-03.png", Kind::Picture, 1000}}, twinkla,
          {{"Twinkla 2026-12-13 10-15-03.png", 1000}}},
-        {"the other activity's pictures are left out, copies too",
-         {{"Twinkla 2026-12-13 10-15-03.png", Kind::Picture, 1000},
-          {"Wonky Monster 2026-12-13 10-15-03 (2).png", Kind::Picture, 2000}},
-         twinkla,
+        {"the other activity's pictures are left out, copies too", oneOfEach, twinkla,
          {{"Twinkla 2026-12-13 10-15-03.png", 1000}}},
-        {"and the other way round",
-         {{"Twinkla 2026-12-13 10-15-03.png", Kind::Picture, 1000},
-          {"Wonky Monster 2026-12-13 10-15-03 (2).png", Kind::Picture, 2000}},
-         monster,
-         {{"Wonky Monster 2026-12-13 10-15-03 (2).png", 2000}}},
+        {"and the other way round", oneOfEach, monster, {{"Wonky Monster 2026-12-13 10-15-03 (2).png", 2000}}},
         {"a picture of no activity is shown, whatever the case of .png; other files and hidden ones are not",
          {{"holiday.PNG", Kind::Picture, 3000}, {"notes.txt", Kind::Text, 4000}, {".hidden.png", Kind::Picture, 4000},
           {"Twinklaish.png", Kind::Picture, 2000}},
