@@ -11,6 +11,7 @@
 #include "GameGlobals.h"
 #include "GameObjects.h"
 #include "KGraphic.h"
+#include "KLanguage.h"
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "KThumbnails.h"
@@ -96,7 +97,7 @@ void step(MyPictures &g, int by) {
 // The second tap on the armed bin: the file goes to the trash and the next picture shows.
 void throwAway(MyPictures &g) {
     if (!KMiscTools::moveToTrash(g.bigPath.c_str())) {
-        fprintf(stderr, "zimzam: could not move %s to the trash\n", g.bigPath.c_str());
+        fprintf(stderr, _("zimzam: could not move %s to the trash\n"), g.bigPath.c_str());
         g.binArmed = false;
         return;
     }
