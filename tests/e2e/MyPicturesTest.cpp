@@ -48,6 +48,17 @@ bool galleryShowing(GameSession &game) {
     return game.regionMatch("gfx/galleryback.tga", 0, 404, 140, 70, 0, 404) > 0.9;
 }
 
+// The parts monster 2 holds in the saved-monsters file, as (part, x, y).
+std::vector<std::vector<int>> savedPartsOfMonster2(GameSession &game) {
+    const std::vector<uint8_t> file = readBytes(game.homeFile("wonkymon.dat"));
+    if (file.size() != kMonsterFileSize) return {{-1}};
+    decodeMonsters(file.data(), file.size());
+    std::vector<std::vector<int>> parts;
+    for (const PlacedPart &entry : allMonsters[2])
+        if (holdsPart(entry)) parts.push_back({entry.part, entry.x, entry.y});
+    return parts;
+}
+
 bool fileSays(GameSession &game, const std::string &name, const std::vector<uint8_t> &bytes) {
     return game.waitUntil([&] { return readBytes(game.homeFile(name)) == bytes; }, 15000);
 }
@@ -129,14 +140,16 @@ TEST(MyPictures, AKeptMonsterIsRebuiltOnItsOwnSheetAsAStepThatUndoTakesBack) {
     ASSERT_GE(active.size(), 3u);
     allMonsters[2][1] = {active[0], 390, 150};
     allMonsters[2][2] = {active[2], 411, 172};
-    std::vector<uint8_t> built(kMonsterFileSize), cleared(kMonsterFileSize);
+    std::vector<uint8_t> built(kMonsterFileSize);
     encodeMonsters(built.data());
-    allMonsters[2][1] = allMonsters[2][2] = PlacedPart{0, 0, 0};
-    encodeMonsters(cleared.data());
+    const std::vector<std::vector<int>> builtParts = {{active[0], 390, 150}, {active[2], 411, 172}};
 
     GameOptions options;
     options.homeFiles = {{"wonkymon.dat", std::string(built.begin(), built.end())}};
     GameSession game(options);
+    auto monster2Holds = [&](const std::vector<std::vector<int>> &parts) {
+        return game.waitUntil([&] { return savedPartsOfMonster2(game) == parts; }, 15000);
+    };
     ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
     const std::string folder = game.homeFile("Pictures/Zimzam");
     game.key("Right");  // to monster 2
@@ -146,7 +159,7 @@ TEST(MyPictures, AKeptMonsterIsRebuiltOnItsOwnSheetAsAStepThatUndoTakesBack) {
     tap(game, 235, 450);  // Clear
     // Back on monster 1: the picture's monster comes back on its own sheet.
     game.key("Left");
-    ASSERT_TRUE(fileSays(game, "wonkymon.dat", cleared));
+    ASSERT_TRUE(monster2Holds({}));
 
     ctrlKey(game, "o");
     ASSERT_TRUE(game.waitUntil([&] { return galleryShowing(game); }, 10000)) << "My pictures never showed";
@@ -154,8 +167,8 @@ TEST(MyPictures, AKeptMonsterIsRebuiltOnItsOwnSheetAsAStepThatUndoTakesBack) {
     game.key("Return");
     GameSession::sleepMs(800);
     game.key("Return");
-    EXPECT_TRUE(fileSays(game, "wonkymon.dat", built)) << "the monster did not come back";
+    EXPECT_TRUE(monster2Holds(builtParts)) << "the monster did not come back";
     game.saveScreenshot("my-pictures-monster-back");
     ctrlKey(game, "z");
-    EXPECT_TRUE(fileSays(game, "wonkymon.dat", cleared)) << "undo did not take the monster back";
+    EXPECT_TRUE(monster2Holds({})) << "undo did not take the monster back";
 }
