@@ -1,4 +1,4 @@
-// Thumbnails as the freedesktop thumbnail specification keeps them, shared with file
+// Thumbnails kept the way the desktop keeps them, shared with file
 // managers: $XDG_CACHE_HOME/thumbnails/<size folder>/<MD5 of the file's URI>.png, carrying
 // Thumb::URI and Thumb::MTime. Promises: a cached thumbnail is used only when both match
 // the file; a new one is written whole or not at all (folders 0700, files 0600); a cache

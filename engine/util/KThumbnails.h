@@ -1,5 +1,5 @@
-// Small pictures of picture files for a gallery, kept as the freedesktop thumbnail
-// specification keeps them ($XDG_CACHE_HOME/thumbnails/large, named by the MD5 of the
+// Small pictures of picture files for a gallery, kept where and as the desktop keeps
+// them ($XDG_CACHE_HOME/thumbnails/large, named by the MD5 of the
 // file's URI, with Thumb::URI and Thumb::MTime), so file managers and we share them. They
 // are made on a worker thread of their own, so frames keep their budget while a page of
 // them fills in.
@@ -17,7 +17,7 @@ struct KPicturePixels {
 
 class KThumbnails {
 public:
-    // The longest side of a thumbnail: the specification's "large" size.
+    // The longest side of a thumbnail: the desktop's "large" size.
     static constexpr int kSize = 256;
     // No picture claiming more pixels than this is ever decoded (a thumbnail or a picture
     // shown big): a 30000 x 30000 claim is left out, not read.

@@ -47,7 +47,7 @@ std::string uriOf(const std::string &path) {
 
 std::string largeFolder() { return cacheHome() + "/thumbnails/large"; }
 
-// Where the specification says the file's large thumbnail lies.
+// Where file managers look for the file's large thumbnail.
 std::string cachedThumbnailOf(const std::string &path) {
     gchar *md5 = g_compute_checksum_for_string(G_CHECKSUM_MD5, uriOf(path).c_str(), -1);
     std::string result = largeFolder() + "/" + md5 + ".png";
@@ -103,7 +103,7 @@ void writeQuadrants(const std::string &path, int width, int height, long long mo
 
 }  // namespace
 
-TEST_F(Thumbnails, AMadeThumbnailIsKeptAsTheSpecificationSays) {
+TEST_F(Thumbnails, AMadeThumbnailIsKeptWhereAndAsFileManagersReadIt) {
     const struct {
         const char *name;
         int width, height, thumbWidth, thumbHeight;
