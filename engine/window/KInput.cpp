@@ -65,3 +65,17 @@ bool KInput::isPressed(EKeyboardLayout key) {
     if (key == K_KEY_ESCAPE && gamepadEscapeHeld()) return true;
     return hostKeyDown(KeyboardLayout[key].virtualKeyCode);
 }
+
+static bool clickToCarryOn = false;
+static bool keyboardPointerOn = false;
+
+void KInput::setClickToCarry(bool enabled) { clickToCarryOn = enabled; }
+bool KInput::clickToCarry() { return clickToCarryOn; }
+void KInput::holdPress() {}
+bool KInput::isCarryingByClick() { return false; }
+void KInput::dropCarried() {}
+void KInput::setKeyboardPointer(bool enabled) { keyboardPointerOn = enabled; }
+bool KInput::keyboardPointer() { return keyboardPointerOn; }
+void KInput::setTabStops(const short (*)[2], int) {}
+int KInput::getTouches(Touch *) { return 0; }
+bool KInput::touchLeads() { return false; }

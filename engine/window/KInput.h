@@ -4,6 +4,12 @@
 // A gamepad can stand in for the mouse: its left stick or direction pad moves the pointer,
 // its A button is the left mouse button and its B button is Escape. The pointer and the
 // button then come from whichever of mouse and gamepad moved or pressed last.
+//
+// For children who cannot hold a button while aiming there are two more ways to play, off
+// unless asked for: click to carry (a click starts what a press starts, the next click ends
+// it) and the keyboard pointer (arrows move the pointer, Space or Return is the button, Tab
+// visits the screen's controls). Fingers on a touch screen always play: the first finger
+// down is the pointer and its button, and every finger can be read on its own.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +62,37 @@ public:
     // Turns the gamepad pointer on or off; off, gamepads do nothing. Speed level 1 (the
     // slowest) to 5; other values are brought into that range.
     static void setGamepadPointer(bool enabled, int speedLevel);
+
+    // Click to carry. A click presses the button for the game; when the screen says, during
+    // that press, that it took something in hand (holdPress), the button stays down for the
+    // game after the click until the next click, which releases it and does nothing else, or
+    // until Escape. A click that took nothing in hand is a whole press and release, so every
+    // button acts on one click.
+    static void setClickToCarry(bool enabled);
+    static bool clickToCarry();
+    static void holdPress();
+    // True while a click holds the button down for the game: something is in hand.
+    static bool isCarryingByClick();
+    // Ends what a click holds as a release would, as when the screen is left.
+    static void dropCarried();
+
+    // The keyboard pointer: arrows move the pointer (slowly when tapped, faster when held),
+    // Space or Return is the left button, Tab and Shift+Tab jump to the screen's tab stops.
+    static void setKeyboardPointer(bool enabled);
+    static bool keyboardPointer();
+    // The spots Tab visits on the screen now shown, in order, game pixels; copied. A screen
+    // sets them as it opens; null or 0 leaves Tab nothing to do.
+    static void setTabStops(const short (*stops)[2], int count);
+
+    // Fingers on a touch screen now down, in game pixels, oldest first (at most kMostTouches).
+    struct Touch {
+        int64_t id;
+        short x, y;
+    };
+    static constexpr int kMostTouches = 10;
+    static int getTouches(Touch *touches);
+    // True while a finger is down, or moved or pressed last: the game hides its pointer.
+    static bool touchLeads();
 
     static bool _cursorVisibility;
     static int32_t _cursorVis;
