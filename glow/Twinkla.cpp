@@ -80,12 +80,30 @@ static void undoKeys(TwinklaVisit &visit) {
     undoOrRedo(action);
 }
 
-// A half-transparent peg shows where the next one goes; with the button down it is planted.
-static void previewAndPlant(TwinklaVisit &visit, short x, short y) {
+// Every finger on the board paints its own line with the pen in hand; the first finger is
+// also the pointer, which plants the same peg again, to no harm.
+static int plantUnderFingers() {
+    KInput::Touch fingers[KInput::kMostTouches];
+    const int count = KInput::getTouches(fingers);
+    for (int i = 0; i < count; i++) {
+        int c, r;
+        if (holeUnderPointer(fingers[i].x, fingers[i].y, c, r)) allGrids[currentGrid][r][c] = currentPen;
+    }
+    return count;
+}
+
+// A half-transparent peg shows where the next one goes; with the button down it is planted,
+// and a line is under way (which a click carries on until the next click). Answers whether
+// a finger or the button is painting.
+static bool previewAndPlant(TwinklaVisit &visit, short x, short y) {
+    const bool fingers = plantUnderFingers() > 0;
     int c, r;
-    if (!holeUnderPointer(x, y, c, r)) return;
+    if (!holeUnderPointer(x, y, c, r)) return fingers;
     visit.pictures.pens[currentPen]->blitAlphaRectFx(0, 0, 16, 16, holeScreenX(c), holeScreenY(r), 0, 1.0f, 0.5f);
-    if (leftButtonDown(visit)) allGrids[currentGrid][r][c] = currentPen;
+    if (!leftButtonDown(visit)) return fingers;
+    allGrids[currentGrid][r][c] = currentPen;
+    KInput::holdPress();
+    return true;
 }
 
 // In the strip right of the board, clear of the holes and the panel.
@@ -238,7 +256,32 @@ static void watchBoards(TwinklaVisit &visit, bool fileHoldsBoards) {
     watchWork(visit.saver, fileHoldsBoards);
 }
 
+// Where Tab takes the keyboard's pointer: the pens, the buttons down the left and the
+// right (the printer only where printing is on), then the middle of the board.
+static void setGlowTabStops() {
+    static const short kPensAndLeft[][2] = {{104, 425}, {129, 425}, {154, 425}, {177, 425}, {199, 425},
+                                            {223, 425}, {247, 425}, {271, 425}, {294, 425}, {319, 425},
+                                            {351, 425}, {35, 450},  {28, 174},  {28, 234},  {28, 294}};
+    short stops[sizeof kPensAndLeft / sizeof kPensAndLeft[0] + 4][2];
+    int count = 0;
+    for (const auto &stop : kPensAndLeft) {
+        stops[count][0] = stop[0];
+        stops[count++][1] = stop[1];
+    }
+    auto add = [&](const ScreenButton &b) {
+        stops[count][0] = short(b.x + b.w / 2);
+        stops[count++][1] = short(b.y + b.h / 2);
+    };
+    add(kCameraButton);
+    if (preferences.printEnabled == 1) add(kPrinterButton);
+    add(kMyPicturesButton);
+    stops[count][0] = short(holeScreenX(kBoardColumns / 2));
+    stops[count++][1] = short(holeScreenY(kBoardRows / 2));
+    KInput::setTabStops(stops, count);
+}
+
 void enterTwinkla(TwinklaVisit &visit) {
+    setGlowTabStops();
     loadButtonsSheet(visit.pictures);
     currentGrid = 0;
     clearAllGrids();
@@ -279,7 +322,7 @@ bool twinklaFrame(TwinklaVisit &visit) {
     undoButtons(visit);
     drawCardGhosts(visit);
     drawPegs(visit.pictures, currentGrid);
-    previewAndPlant(visit, x, y);
+    const bool painting = previewAndPlant(visit, x, y);
     drawCelebration(visit.celebration, visit.pictures, KMiscTools::getMilliseconds());
     drawPanels(visit.panels, visit.pictures.background);
     visit.pictures.pens[currentPen]->blitAlphaRect(0, 0, 16, 16, 502, 416);
@@ -296,9 +339,10 @@ bool twinklaFrame(TwinklaVisit &visit) {
     if (leftButtonDown(visit)) pickAcolor();
     currentGrid = boardChosenByKeys(currentGrid);
     undoKeys(visit);
-    noteBoardChanges(currentGrid, KInput::getLeftButtonState());
+    const bool stroke = painting || KInput::getLeftButtonState();
+    noteBoardChanges(currentGrid, stroke);
     celebrateFinishedCard(visit);
-    saveWhenStill(visit.saver, KInput::getLeftButtonState());
+    saveWhenStill(visit.saver, stroke);
     visit.buttonWasDown = KInput::getLeftButtonState();
 
     flipScreen();
@@ -306,6 +350,8 @@ bool twinklaFrame(TwinklaVisit &visit) {
 }
 
 void leaveTwinkla(TwinklaVisit &visit) {
+    // A line a click carried ends here; the pegs are already on the board.
+    KInput::dropCarried();
     playClick();
     rememberBoardsOnLeaving();
     saveOnLeaving(visit.saver);

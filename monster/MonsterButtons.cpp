@@ -9,6 +9,7 @@
 #include "KSound.h"
 #include "KWindow.h"
 #include "MonsterCatalogue.h"
+#include "MonsterTabStops.h"
 #include "MonsterClearing.h"
 #include "MonsterPrint.h"
 #include "Preferences.h"
@@ -92,8 +93,10 @@ void doButtons(KGraphic *buttons) {
     else
         drawPlain(buttons, kBin, 571, binButtonY);
 
-    if (KInput::isPressed(K_KEY_RIGHT)) nextMonster();
-    if (KInput::isPressed(K_KEY_LEFT)) previousMonster();
+    // Where the arrows steer the pointer, the page keys turn the monsters.
+    const bool pageKeys = KInput::keyboardPointer();
+    if (KInput::isPressed(pageKeys ? K_KEY_PAGEDOWN : K_KEY_RIGHT)) nextMonster();
+    if (KInput::isPressed(pageKeys ? K_KEY_PAGEUP : K_KEY_LEFT)) previousMonster();
 
     if (510 < x && x < 550 && 0 < y && y < 70) {
         drawZoomed(buttons, kPreviousArrow, 510, 0, kArrowZoom);
@@ -128,9 +131,10 @@ static void switchMonster(int step, EKeyboardLayout key) {
     playClick();
     currentAlien = neighbourMonster(currentAlien, step, maxMonsters);
     loadMonster(currentAlien);
+    setMonsterTabStops();
     waitForButtonRelease();
     while (KInput::isPressed(key) && !KWindow::isQuit()) KWindow::processEvents();
 }
 
-void previousMonster() { switchMonster(-1, K_KEY_LEFT); }
-void nextMonster() { switchMonster(+1, K_KEY_RIGHT); }
+void previousMonster() { switchMonster(-1, KInput::keyboardPointer() ? K_KEY_PAGEUP : K_KEY_LEFT); }
+void nextMonster() { switchMonster(+1, KInput::keyboardPointer() ? K_KEY_PAGEDOWN : K_KEY_RIGHT); }

@@ -100,6 +100,7 @@ void drawPieces() {
         PlacedPart &entry = allMonsters[currentAlien][e];
         inHand = entry.part;
         entry.part = -1;
+        KInput::holdPress();
         decalX = wrap32(int64_t(screenValue(entry.x)) - x);
         decalY = wrap32(int64_t(screenValue(entry.y)) - y);
     }
@@ -125,6 +126,7 @@ void displayMonster(bool forPrint) {
             p.highlighted = 1;
             if (down && p.id > 0) {
                 inHand = r;
+                KInput::holdPress();
                 decalX = wrap32(int64_t(p.dx) - x);
                 decalY = wrap32(int64_t(p.dy) - y);
             }

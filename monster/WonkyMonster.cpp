@@ -14,6 +14,7 @@
 #include "MonsterGallery.h"
 #include "MonsterHistory.h"
 #include "MonsterPieces.h"
+#include "MonsterTabStops.h"
 #include "MonsterUndo.h"
 #include "PlayTime.h"
 #include "GameGlobals.h"
@@ -78,6 +79,7 @@ void doWonkyMonster() {
     surf_undo->setTextureQuality(true);
     startMonsterUndo();
     loadMonster(currentAlien);
+    setMonsterTabStops();
 
     for (;;) {
         if (monsterGalleryOpen())
@@ -91,7 +93,10 @@ void doWonkyMonster() {
         if (KWindow::isQuit()) break;
     }
 
-    // A part still carried is lost: it left its entry when it was taken.
+    // A part still carried goes where letting go would put it, and nothing is lost.
+    KInput::dropCarried();
+    if (inHand > 0) dropPiece(inHand);
+    inHand = -1;
     rememberMonstersOnLeaving();
     saveOnLeaving(saver);
     deleteAndClear(surf_back);

@@ -31,6 +31,27 @@ const int kButtonChoices[2] = {kMenuTwinkla, kMenuWonkyMonster};
 const short kNoSignLeft = 180, kNoSignTop = 383;
 const short kNoDoorLeft = 530, kNoDoorTop = 400;
 
+// Tab takes the keyboard's pointer to the two activities, then the sign and the door
+// where they are shown.
+void setMenuTabStops() {
+    short stops[4][2];
+    int count = 0;
+    for (const MenuButton &button : gamebuttons) {
+        if (!button.image) continue;
+        stops[count][0] = short(button.x + button.image->getWidth() / 2);
+        stops[count++][1] = short(button.y + button.image->getHeight() / 2);
+    }
+    if (menuShowsOptions()) {
+        stops[count][0] = 315;
+        stops[count++][1] = 440;
+    }
+    if (menuShowsDoor()) {
+        stops[count][0] = 599;
+        stops[count++][1] = 450;
+    }
+    KInput::setTabStops(stops, count);
+}
+
 void coverWith(KGraphic *piece, short left, short top) {
     if (piece) piece->blitRect(0, 0, piece->getWidth(), piece->getHeight(), left, top, false, false);
 }
@@ -60,6 +81,7 @@ void initMenu() {
         gamebuttons[i].image = loadGamePicture(kButtonImages[i][0]);
         gamebuttons[i].imageOver = loadGamePicture(kButtonImages[i][1]);
     }
+    setMenuTabStops();
 }
 
 void freeMenu() {

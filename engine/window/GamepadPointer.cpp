@@ -9,6 +9,7 @@
 #include "HostJoystick.h"
 #include "KInput.h"
 #include "KWindow.h"
+#include "KeyboardPointer.h"
 
 namespace {
 
@@ -27,12 +28,13 @@ struct Point {
 };
 
 struct PointerState {
-    bool gamepadLeads = false;  // the gamepad moved or pressed last
+    bool padLeads = false;  // the gamepad or the keyboard moved or pressed last
     double x = 0, y = 0;        // the gamepad's pointer, in picture pixels
     bool haveMouse = false;
     Point mouse = {0, 0};  // the mouse as last read
     bool mouseButton = false;
     bool buttonA = false;
+    bool keyButton = false;
     uint64_t lastStep = 0;
     uint64_t lastDeviceCheck = 0;
     Point warps[kRecentWarps] = {};
@@ -130,10 +132,11 @@ void checkDevices(uint64_t now) {
     if (hostJoystickRefresh()) KInput::initHID();
 }
 
-// With the gamepad pointer off, the mouse answers alone, read just as it always was.
+// With the gamepad and keyboard pointers off, the mouse answers alone, read just as it
+// always was.
 bool mouseOnly() {
     checkDevices(hostMicroseconds());
-    if (KInput::_gamepadPointer) return false;
+    if (KInput::_gamepadPointer || KInput::keyboardPointer()) return false;
     uint64_t checked = state.lastDeviceCheck;
     state = PointerState{};
     state.lastDeviceCheck = checked;
@@ -154,25 +157,42 @@ void update(HostWindow *window, Point *mouse, bool *mouseButton) {
     state.mouse = *mouse;
     state.mouseButton = *mouseButton;
     if (mouseMoved || mousePressed) {
-        state.gamepadLeads = false;
+        state.padLeads = false;
         state.warpCount = 0;
     }
 
-    HostGamepadState pad = readGamepads();
+    HostGamepadState pad = KInput::_gamepadPointer ? readGamepads() : HostGamepadState{};
     double vx = 0, vy = 0;
     velocity(pad, &vx, &vy);
     bool padPressed = pad.buttonA && !state.buttonA;
     state.buttonA = pad.buttonA;
+
+    // The keyboard steers at the gamepad's speed, and Tab puts the pointer on a control.
+    double keysX = 0, keysY = 0;
+    int stopX = 0, stopY = 0;
+    bool keysMove = false, tabbed = false, keyPressed = false;
+    if (KInput::keyboardPointer()) {
+        keysMove = keyboardPointerMotion(seconds, pixelsPerSecond(KInput::_gamepadSpeed), now, &keysX, &keysY);
+        tabbed = takeTabJump(&stopX, &stopY);
+        const bool keyButton = keyboardButtonDown();
+        keyPressed = keyButton && !state.keyButton;
+        state.keyButton = keyButton;
+    }
+
     double right = pictureWidth() - 1, bottom = pictureHeight() - 1;
-    if ((vx != 0 || vy != 0 || padPressed) && !state.gamepadLeads) {
+    if ((vx != 0 || vy != 0 || padPressed || keysMove || tabbed || keyPressed) && !state.padLeads) {
         // The gamepad takes over where the pointer is.
         state.x = std::clamp(static_cast<double>(mouse->x), 0.0, right);
         state.y = std::clamp(static_cast<double>(mouse->y), 0.0, bottom);
-        state.gamepadLeads = true;
+        state.padLeads = true;
     }
-    if (!state.gamepadLeads) return;
-    state.x = std::clamp(state.x + vx * seconds, 0.0, right);
-    state.y = std::clamp(state.y + vy * seconds, 0.0, bottom);
+    if (!state.padLeads) return;
+    if (tabbed) {
+        state.x = stopX;
+        state.y = stopY;
+    }
+    state.x = std::clamp(state.x + vx * seconds + keysX, 0.0, right);
+    state.y = std::clamp(state.y + vy * seconds + keysY, 0.0, bottom);
     carrySystemPointer(window);
 }
 
@@ -186,8 +206,8 @@ void pointerPosition(HostWindow *window, int *x, int *y) {
     Point mouse;
     bool button;
     update(window, &mouse, &button);
-    *x = state.gamepadLeads ? static_cast<int>(state.x) : mouse.x;
-    *y = state.gamepadLeads ? static_cast<int>(state.y) : mouse.y;
+    *x = state.padLeads ? static_cast<int>(state.x) : mouse.x;
+    *y = state.padLeads ? static_cast<int>(state.y) : mouse.y;
 }
 
 // Down while either device holds it: a nudge of the mouse in the middle of a gamepad drag
@@ -197,7 +217,7 @@ bool pointerButtonDown(HostWindow *window) {
     Point mouse;
     bool button;
     update(window, &mouse, &button);
-    return button || state.buttonA;
+    return button || state.buttonA || state.keyButton;
 }
 
 bool gamepadEscapeHeld() {
@@ -207,4 +227,5 @@ bool gamepadEscapeHeld() {
 
 void resetGamepadPointer() {
     state = PointerState{};
+    resetKeyboardPointer();
 }

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "ClickToCarry.h"
 #include "GamepadPointer.h"
 #include "HostInput.h"
+#include "KeyboardPointer.h"
+#include "PressLatch.h"
 
 bool KInput::_cursorVisibility = true;
 int32_t KInput::_cursorVis = 0;
@@ -34,8 +37,76 @@ short KInput::getMouseY() {
     return static_cast<short>(y);
 }
 
+namespace {
+
+bool clickToCarryOn = false;
+bool keyboardPointerOn = false;
+ClickToCarry carry;
+// A click quicker than the time between two readings still counts.
+PressLatch quickClick;
+uint64_t pumps = 0;
+
+bool escapeKeyDown() {
+    return hostKeyDown(KeyboardLayout[K_KEY_ESCAPE].virtualKeyCode) || gamepadEscapeHeld();
+}
+
+}  // namespace
+
 bool KInput::getLeftButtonState() {
-    return pointerButtonDown(_hwnd);
+    const bool down = pointerButtonDown(_hwnd);
+    if (!clickToCarryOn) return down;
+    const bool clicked = quickClick.read();
+    int x = 0, y = 0;
+    pointerPosition(_hwnd, &x, &y);
+    return carriedButton(carry, {down || clicked, escapeKeyDown(), x, y, pumps});
+}
+
+void KInput::setClickToCarry(bool enabled) {
+    clickToCarryOn = enabled;
+    carry = ClickToCarry();
+}
+
+bool KInput::clickToCarry() {
+    return clickToCarryOn;
+}
+
+void KInput::holdPress() {
+    holdCarriedPress(carry);
+}
+
+bool KInput::isCarryingByClick() {
+    return clickToCarryOn && carry.phase == ClickToCarry::carrying;
+}
+
+void KInput::dropCarried() {
+    endCarry(carry);
+}
+
+void KInput::setKeyboardPointer(bool enabled) {
+    keyboardPointerOn = enabled;
+    resetKeyboardPointer();
+}
+
+bool KInput::keyboardPointer() {
+    return keyboardPointerOn;
+}
+
+void KInput::setTabStops(const short (*stops)[2], int count) {
+    setKeyboardTabStops(stops, count);
+}
+
+void KInput::eventsPumped() {
+    pumps++;
+    quickClick.pumped();
+    keyboardPointerPumped();
+}
+
+void KInput::eventTaken(const EventRecord &event) {
+    keyboardPointerEvent(event);
+    if (clickToCarryOn && event.what == mouseDown && event.part == inContent) quickClick.press();
+    // However quickly it came and went, the Escape that put something down is over.
+    const uint16_t keyCode = static_cast<uint16_t>((event.message & 0xFF00) >> 8);
+    if (event.what == keyUp && keyCode == KeyboardLayout[K_KEY_ESCAPE].virtualKeyCode) escapeEndedCarry(carry, false);
 }
 
 void KInput::setGamepadPointer(bool enabled, int speedLevel) {
@@ -62,20 +133,12 @@ void KInput::hidePointer() {
 
 bool KInput::isPressed(EKeyboardLayout key) {
     if (key < 0 || key >= K_KEY_COUNT) return false;
+    if (key == K_KEY_ESCAPE && clickToCarryOn) {
+        // The Escape that put down what a click carried does nothing more.
+        getLeftButtonState();
+        if (escapeEndedCarry(carry, escapeKeyDown())) return false;
+    }
     if (key == K_KEY_ESCAPE && gamepadEscapeHeld()) return true;
     return hostKeyDown(KeyboardLayout[key].virtualKeyCode);
 }
 
-static bool clickToCarryOn = false;
-static bool keyboardPointerOn = false;
-
-void KInput::setClickToCarry(bool enabled) { clickToCarryOn = enabled; }
-bool KInput::clickToCarry() { return clickToCarryOn; }
-void KInput::holdPress() {}
-bool KInput::isCarryingByClick() { return false; }
-void KInput::dropCarried() {}
-void KInput::setKeyboardPointer(bool enabled) { keyboardPointerOn = enabled; }
-bool KInput::keyboardPointer() { return keyboardPointerOn; }
-void KInput::setTabStops(const short (*)[2], int) {}
-int KInput::getTouches(Touch *) { return 0; }
-bool KInput::touchLeads() { return false; }

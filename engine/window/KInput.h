@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "KEvent.h"
+
 struct HostWindow;
 
 // The engine's key numbers; each stands for one physical key.
@@ -93,6 +95,10 @@ public:
     static int getTouches(Touch *touches);
     // True while a finger is down, or moved or pressed last: the game hides its pointer.
     static bool touchLeads();
+
+    // The window's event pump tells: before it takes events, and each event it takes.
+    static void eventsPumped();
+    static void eventTaken(const EventRecord &event);
 
     static bool _cursorVisibility;
     static int32_t _cursorVis;

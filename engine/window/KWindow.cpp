@@ -262,6 +262,7 @@ static bool isQuitKeyEvent(const EventRecord &event) {
 
 void KWindow::processEvents() {
     noteEventPump();
+    KInput::eventsPumped();
     hostBeatForOtherStarts();
     if (hostEndRequested()) _quit = true;
     if (_quitAllowed && quitKeysHeld()) _quit = true;
@@ -277,6 +278,7 @@ void KWindow::processEvents() {
     }
     EventRecord event;
     if (!hostNextEvent(&event)) return;
+    KInput::eventTaken(event);
     if (_quitAllowed && isQuitKeyEvent(event)) _quit = true;
     DoEvent(&event);
 }
