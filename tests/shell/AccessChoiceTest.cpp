@@ -65,6 +65,7 @@ TEST(AccessChoice, FileValuesReplaceTheRecordAndTheGameIsTold) {
         uint8_t recordBefore, recordAfter;
     } cases[] = {
         {"no file keeps the answers", "[zimzam]\n", 0x0B, 0x0B},
+        {"even a size only a record from elsewhere holds", "[zimzam]\ngamepad=true\n", 0xFF, 0xFF},
         {"click chosen by the file", "[zimzam]\npointer-mode=click\n", 0x00, 0x01},
         {"press chosen by the file", "[zimzam]\npointer-mode=press\n", 0x0B, 0x0A},
         {"keys and size", "[zimzam]\nkeyboard-pointer=true\npointer-size=2\n", 0x01, 0x07},
