@@ -69,6 +69,8 @@ int main(int argc, char **argv) {
          text("[zimzam]\nlocked=allow-quit;allow-options;\nallow-quit=false\nallow-options=false\nplay-minutes=20.5\n"));
     seed("settings", "mistakes.ini",
          text("# a comment\n[zimzam]\nplay-end=later\nno equals sign\nsound-volume=300\n[other]\nkey=value\n"));
+    seed("settings", "access.ini",
+         text("[zimzam]\nlocked=pointer-size\npointer-mode=click\nkeyboard-pointer=yes\npointer-size=4\npointer-mode=drag\n"));
 
     std::vector<uint8_t> boards(26880);
     for (size_t hole = 0; hole < boards.size() / 4; hole++) putBigEndian(boards, 4 * hole, hole % 37 < 10 ? int(hole % 37) : 10);

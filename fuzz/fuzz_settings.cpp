@@ -18,13 +18,15 @@ bool within(SettingKey key, double least, double most, bool whole) {
 void checkInForce() {
     for (SettingKey flag : {kSettingFullScreen, kSettingGamepad, kSettingPrinting, kSettingSkipWelcome,
                             kSettingAllowQuit, kSettingAllowPrinting, kSettingAllowOptions, kSettingAllowFullScreenKeys,
-                            kSettingAllowDelete})
+                            kSettingAllowDelete, kSettingKeyboardPointer})
         fuzzCheck(within(flag, 0, 1, true), "a flag is 0 or 1");
     fuzzCheck(within(kSettingGamepadSpeed, 1, 5, true), "the gamepad speed is 1 to 5");
     fuzzCheck(within(kSettingSoundVolume, 0, 100, true) && within(kSettingMusicVolume, 0, 100, true),
               "volumes are percentages");
     fuzzCheck(within(kSettingPlayMinutes, 0, 1440, false), "play minutes are 0 to a day");
     fuzzCheck(within(kSettingPlayEnd, 0, 1, true), "play-end is menu or quit");
+    fuzzCheck(within(kSettingPointerMode, 0, 1, true), "pointer-mode is press or click");
+    fuzzCheck(within(kSettingPointerSize, 1, 3, true), "the pointer size is 1 to 3");
 }
 
 }  // namespace

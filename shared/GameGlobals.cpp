@@ -13,6 +13,7 @@ KSound *snd_cloud = nullptr;
 KSound *snd_undo = nullptr;
 KSound *snd_redo = nullptr;
 KSound *snd_music = nullptr;
+int pointerSize = 1;
 
 void flipScreen() {
     tellLastingSaveFailure();
@@ -23,4 +24,8 @@ void drawPointer() {
     if (!surf_mouse) return;
     surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(),
                               KInput::getMouseX(), KInput::getMouseY(), false, false);
+}
+
+void setPointerSize(int size) {
+    pointerSize = size < 1 ? 1 : size > 3 ? 3 : size;
 }

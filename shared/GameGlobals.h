@@ -20,3 +20,8 @@ void flipScreen();
 
 // Draws the pointer picture with its top-left corner (the point that clicks) at the mouse.
 void drawPointer();
+
+// How many times as large the pointer is drawn.
+extern int pointerSize;
+// 1 (as drawn), 2 or 3 times as large; other values are brought into that range.
+void setPointerSize(int size);

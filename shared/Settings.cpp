@@ -43,6 +43,9 @@ const SettingRule kRules[kSettingCount] = {
     {"allow-delete", kFlag, 0, 1, nullptr, 1},
     {"play-minutes", kDecimal, 0, 1440, nullptr, 0},
     {"play-end", kWord, 0, 1, "menu|quit", kPlayEndMenu},
+    {"pointer-mode", kWord, 0, 1, "press|click", kPointerPress},
+    {"keyboard-pointer", kFlag, 0, 1, nullptr, 0},
+    {"pointer-size", kWhole, 1, 3, nullptr, 1},
 };
 
 const char *const kSourceNames[] = {"built-in", "machine", "account", "command line"};

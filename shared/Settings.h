@@ -25,6 +25,9 @@ enum SettingKey {
     kSettingAllowDelete,
     kSettingPlayMinutes,
     kSettingPlayEnd,
+    kSettingPointerMode,
+    kSettingKeyboardPointer,
+    kSettingPointerSize,
     kSettingCount
 };
 
@@ -33,6 +36,8 @@ enum SettingSource { kFromBuiltIn, kFromMachine, kFromAccount, kFromCommandLine 
 
 // What play-end holds.
 enum PlayEnd { kPlayEndMenu = 0, kPlayEndQuit = 1 };
+// What pointer-mode holds: a part is carried while the button is held, or from one click to the next.
+enum PointerMode { kPointerPress = 0, kPointerClick = 1 };
 
 struct Setting {
     double value;         // a flag is 0 or 1, a choice its index among the rule's words

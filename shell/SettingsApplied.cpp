@@ -1,5 +1,6 @@
 #include "SettingsApplied.h"
 
+#include "AccessChoice.h"
 #include "KLanguage.h"
 #include "Preferences.h"
 #include "Settings.h"
@@ -33,6 +34,13 @@ void applySettingsToDialogRecord(DialogPreferences &record) {
     if (fromFile(kSettingGamepad)) record.dlgGamePad = flagByte(kSettingGamepad);
     if (fromFile(kSettingGamepadSpeed)) record.dlgOption = static_cast<int32_t>(settingNumber(kSettingGamepadSpeed));
     if (fromFile(kSettingWindowSize)) record.dlgWindowSize = static_cast<uint8_t>(settingNumber(kSettingWindowSize));
+    // The record's byte is only rewritten when a file says something about it.
+    if (!fromFile(kSettingPointerMode) && !fromFile(kSettingKeyboardPointer) && !fromFile(kSettingPointerSize)) return;
+    AccessChoices access = accessChoices(record);
+    if (fromFile(kSettingPointerMode)) access.clickToCarry = settingNumber(kSettingPointerMode) == kPointerClick;
+    if (fromFile(kSettingKeyboardPointer)) access.keyboardPointer = settingFlag(kSettingKeyboardPointer);
+    if (fromFile(kSettingPointerSize)) access.pointerSize = static_cast<int>(settingNumber(kSettingPointerSize));
+    setAccessChoices(record, access);
 }
 
 bool fullScreenChoiceOpen() {

@@ -7,7 +7,8 @@
 
 // After loadPrefs: full screen, the two volumes and printing.
 void applySettingsToPreferences();
-// After the welcome window's record is read: the gamepad and its speed.
+// After the welcome window's record is read: the gamepad and its speed, the window size,
+// and the pointer's mode, keys and size.
 void applySettingsToDialogRecord(DialogPreferences &record);
 // Whether the options screen's boxes may be changed.
 bool fullScreenChoiceOpen();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "AccessChoice.h"
 #include "BigEndian.h"
 #include "HomeFiles.h"
 #include "KDialog.h"
@@ -36,6 +37,11 @@ void recordControls(KDialog &dialog) {
     dlgPreferences.dlgGamePad = KDialog::controlValue(dialog.getControl(kControlGamePad)) != 0 ? 1 : 0;
     const int32_t size = KDialog::controlValue(dialog.getControl(kControlWindowSize));
     dlgPreferences.dlgWindowSize = uint8_t(size >= 0 && size <= KWindow::kLargestWindowScale ? size : 0);
+    AccessChoices access;
+    access.clickToCarry = KDialog::controlValue(dialog.getControl(kControlClickToCarry)) != 0;
+    access.keyboardPointer = KDialog::controlValue(dialog.getControl(kControlKeyboardPointer)) != 0;
+    access.pointerSize = KDialog::controlValue(dialog.getControl(kControlPointerSize)) + 1;
+    setAccessChoices(dlgPreferences, access);
 }
 
 void openHelp() {
@@ -77,6 +83,9 @@ void showLocks(KDialog &dialog) {
         {kControlGamePad, kSettingGamepad},
         {kControlPointerSpeed, kSettingGamepadSpeed},
         {kControlWindowSize, kSettingWindowSize},
+        {kControlClickToCarry, kSettingPointerMode},
+        {kControlKeyboardPointer, kSettingKeyboardPointer},
+        {kControlPointerSize, kSettingPointerSize},
     };
     bool any = false;
     for (const auto &lockable : kLockable)
@@ -99,6 +108,10 @@ void showRecord(KDialog &dialog) {
     HostControl *size = dialog.getControl(kControlWindowSize);
     KDialog::keepChoices(size, largest + 1);
     KDialog::setControlValue(size, dlgPreferences.dlgWindowSize <= largest ? dlgPreferences.dlgWindowSize : 0);
+    const AccessChoices access = accessChoices(dlgPreferences);
+    KDialog::setControlValue(dialog.getControl(kControlClickToCarry), access.clickToCarry ? 1 : 0);
+    KDialog::setControlValue(dialog.getControl(kControlKeyboardPointer), access.keyboardPointer ? 1 : 0);
+    KDialog::setControlValue(dialog.getControl(kControlPointerSize), access.pointerSize - 1);
     showLocks(dialog);
 }
 
@@ -114,7 +127,7 @@ void encodeDialogPreferences(const DialogPreferences &record, uint8_t bytes[kDia
     bytes[0] = record.dlgFullScreen;
     bytes[1] = record.dlgGamePad;
     bytes[2] = record.dlgWindowSize;
-    bytes[3] = record.padding;
+    bytes[3] = record.dlgAccess;
     putBigEndian(bytes + 4, record.dlgOption);
 }
 
@@ -122,7 +135,7 @@ void decodeDialogPreferences(const uint8_t bytes[kDialogPreferencesSize], Dialog
     record.dlgFullScreen = bytes[0];
     record.dlgGamePad = bytes[1];
     record.dlgWindowSize = bytes[2];
-    record.padding = bytes[3];
+    record.dlgAccess = bytes[3];
     record.dlgOption = getBigEndian(bytes + 4);
 }
 

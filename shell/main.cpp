@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "AccessChoice.h"
 #include "BackgroundSave.h"
 #include "CommandLine.h"
 #include "GamepadChoice.h"
@@ -69,6 +70,7 @@ int main(int argc, char **argv) {
         return 0;
     }
     applyGamepadChoice(dlgPreferences, settings[kSettingGamepad].source == kFromCommandLine);
+    applyAccessChoice(dlgPreferences);
     KWindow::allowQuit(settingFlag(kSettingAllowQuit));
     // A size a grown-up locked wins over the command line too.
     applyWindowSizeChoice(dlgPreferences, settings[kSettingWindowSize].source == kFromCommandLine

@@ -14,6 +14,7 @@ packages=(
   libx11-dev libxext-dev libxtst-dev libxfixes-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev file man-db poppler-utils
   gettext locales weston xwayland
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -49,7 +49,7 @@ TEST(HelpPages, EveryLinkAndPictureIsInThePackage) {
     }
     // The topics a parent looks for each have their page, in every language.
     for (const char *folder : {"", "de", "fr", "es", "it", "pt_BR", "ar"})
-        for (const char *name : {"glow.html", "monster.html", "settings.html", "keys.html", "files.html"})
+        for (const char *name : {"glow.html", "monster.html", "settings.html", "keys.html", "access.html", "files.html"})
             EXPECT_TRUE(seen.count(help / folder / name)) << folder << "/" << name << " is not reachable from its index";
 }
 

@@ -296,6 +296,82 @@ TEST_F(WelcomeWindow, WindowSizeOffersWhatFitsAndIsKept) {
     }
 }
 
+// The Access section shows the record's choices and Play keeps what was chosen there,
+// beside the record's bits that are not its own.
+TEST_F(WelcomeWindow, AccessChoicesAreShownAndKept) {
+    struct Case {
+        const char *what;
+        uint8_t recordBefore;
+        int shown[3];  // click to carry, keyboard pointer, pointer size (0 normal to 2)
+        int set[3];    // kUnchanged: nothing
+        uint8_t recordAfter;
+    } cases[] = {
+        {"an older record", 0x00, {0, 0, 0}, {kUnchanged, kUnchanged, kUnchanged}, 0x00},
+        {"the last answers", 0x0B, {1, 1, 2}, {kUnchanged, kUnchanged, kUnchanged}, 0x0B},
+        {"click to carry and a large pointer chosen", 0x00, {0, 0, 0}, {1, kUnchanged, 1}, 0x05},
+        {"everything taken back", 0x0B, {1, 1, 2}, {0, 0, 0}, 0x00},
+        {"bits not the window's are kept", 0xF2, {0, 1, 0}, {1, kUnchanged, 2}, 0xFB},
+    };
+    const int ids[3] = {kControlClickToCarry, kControlKeyboardPointer, kControlPointerSize};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file(), {0, 0, 0, c.recordBefore, 0, 0, 0, 1});
+        dlgPreferences = kInitialDialogPreferences;
+        preferences.fullScreen = 0;
+        int shown[3] = {-1, -1, -1};
+        hostSetDialogHook([&](HostDialog *dialog) {
+            for (int i = 0; i < 3; i++) {
+                HostControl *control = hostGetControl(dialog, ids[i]);
+                ASSERT_NE(control, nullptr) << ids[i];
+                shown[i] = hostControlValue(control);
+                if (c.set[i] != kUnchanged) hostSetControlValue(control, c.set[i]);
+            }
+            hostPressDialogButton(dialog, commandCode("ok  "));
+        });
+        EXPECT_TRUE(ShowWelcomeDialog());
+        for (int i = 0; i < 3; i++) EXPECT_EQ(shown[i], c.shown[i]) << ids[i];
+        EXPECT_EQ(readBytes(file()), Bytes({0, 0, 0, c.recordAfter, 0, 0, 0, 1}));
+        EXPECT_EQ(dlgPreferences.dlgAccess, c.recordAfter);
+    }
+}
+
+// A machine's file can lock the Access choices as it locks the others.
+TEST_F(WelcomeWindow, LockedAccessChoicesShowGreyedWithTheAdministratorsLine) {
+    struct Case {
+        const char *what;
+        const char *machine;
+        bool locked[3];
+        bool noteShown;
+        uint8_t recordAfter;
+    } cases[] = {
+        {"all three locked", "[zimzam]\nlocked=pointer-mode;keyboard-pointer;pointer-size\npointer-mode=click\npointer-size=3\n",
+         {true, true, true}, true, 0x09},
+        {"only the size locked", "[zimzam]\nlocked=pointer-size\nkeyboard-pointer=true\n", {false, false, true}, true,
+         0x02},
+        {"set but not locked", "[zimzam]\npointer-mode=click\n", {false, false, false}, false, 0x01},
+    };
+    TempDir machine;
+    const int ids[3] = {kControlClickToCarry, kControlKeyboardPointer, kControlPointerSize};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(machine.file("settings.ini"), std::ios::trunc) << c.machine;
+        loadSettingsFrom({machine.file("settings.ini")}, "", nullptr);
+        writeBytes(file(), {0, 0, 0, 0, 0, 0, 0, 1});
+        dlgPreferences = kInitialDialogPreferences;
+        bool locked[3] = {}, noteShown = false;
+        hostSetDialogHook([&](HostDialog *dialog) {
+            for (int i = 0; i < 3; i++) locked[i] = hostControlLocked(hostGetControl(dialog, ids[i]));
+            noteShown = hostControlShown(hostGetControl(dialog, kControlLockedNote));
+            hostPressDialogButton(dialog, commandCode("ok  "));
+        });
+        EXPECT_TRUE(ShowWelcomeDialog());
+        for (int i = 0; i < 3; i++) EXPECT_EQ(locked[i], c.locked[i]) << ids[i];
+        EXPECT_EQ(noteShown, c.noteShown);
+        EXPECT_EQ(readBytes(file())[3], c.recordAfter);
+    }
+    resetSettings();
+}
+
 TEST_F(WelcomeWindow, PlayingFullScreenTurnsPrintingOffAsTheOptionsScreenDoes) {
     preferences.fullScreen = 0;
     preferences.printEnabled = 1;
@@ -398,6 +474,18 @@ TEST_F(WelcomeWindow, RealWindowPlayWithKeys) {
     EXPECT_EQ(readBytes(file()), Bytes({1, 1, 0, 0, 0, 0, 0, 3}));
     EXPECT_EQ(preferences.fullScreen, 1);
     EXPECT_TRUE(windowTitled("Welcome to Zimzam").empty()) << "the window is still on the screen";
+}
+
+// The Access choices by their underlined letters: both boxes, then the pointer size two
+// steps down to Extra large, then Play.
+TEST_F(WelcomeWindow, RealWindowAccessChoicesWithKeys) {
+    preferences.fullScreen = 0;
+    bool answer = showWithPerson([] {
+        ASSERT_TRUE(waitForWelcome());
+        keys({"alt+c", "alt+k", "alt+z", "Down", "Down", "alt+p"});
+    });
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(readBytes(file()), Bytes({0, 0, 0, 0x0B, 0, 0, 0, 1}));
 }
 
 TEST_F(WelcomeWindow, RealWindowEndsWithoutPlaying) {
