@@ -99,7 +99,7 @@ void openGameWindow() {
 }
 
 void loadSharedObjects() {
-    surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
+    loadPointerPictures();
     KInput::hidePointer();
     initMenu();
     snd_click = loadEffect("data\\audio\\click.ogg");
@@ -131,7 +131,7 @@ void shutDownGame() {
     savePrefs();
     deleteAndClear(snd_click);
     deleteAndClear(snd_music);
-    deleteAndClear(surf_mouse);
+    freePointerPictures();
     deleteAndClear(snd_cloud);
     deleteAndClear(snd_clear);
     deleteAndClear(snd_undo);

@@ -103,7 +103,7 @@ protected:
         KWindow::hasRectangleText = GetParam();
         KWindow::_maxFrameTime = 0;
         for (int i = 0; i < 20; i++) KWindow::processEvents();
-        surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
+        loadPointerPictures();
     }
 
     void TearDown() override {
@@ -113,7 +113,7 @@ protected:
         }
         hostSetDisplayModesForTest(nullptr, -1);
         KWindow::_quit = false;
-        deleteAndClear(surf_mouse);
+        freePointerPictures();
         deleteAndClear(gameWindow);
         if (display_) XCloseDisplay(display_);
     }
@@ -234,7 +234,7 @@ protected:
 
     // Opens the game's window again at a scale (or the largest the screen has room for).
     void reopenWindowAtScale(int scale) {
-        deleteAndClear(surf_mouse);
+        freePointerPictures();
         deleteAndClear(gameWindow);
         KWindow::_windowSizeChoice = scale;
         gameWindow = new KWindow();
@@ -244,7 +244,7 @@ protected:
         KWindow::hasRectangleText = GetParam();
         KWindow::_maxFrameTime = 0;
         for (int i = 0; i < 20; i++) KWindow::processEvents();
-        surf_mouse = loadGamePicture("data\\gfx\\mouse.tga");
+        loadPointerPictures();
     }
 
     // Puts the pointer on a game pixel, wherever the game's picture is shown.
