@@ -32,5 +32,6 @@ TEST(WelcomeAccessibility, EveryControlIsNamedAndDescribedAndPlayStartsTheGameWi
     // Click to carry, the keyboard pointer and the extra large pointer, as chosen through
     // the accessible interfaces; the rest as on a first run.
     EXPECT_EQ(readBytes(game.homeFile("zimzamdlg.prf")), Bytes({0, 0, 0, 0x0B, 0, 0, 0, 1}));
-    EXPECT_EQ(game.errorOutput().find("welcome_a11y"), std::string::npos) << game.errorOutput();
+    // The script names each problem it found after its own name and a colon.
+    EXPECT_EQ(game.errorOutput().find("welcome_a11y: "), std::string::npos) << game.errorOutput();
 }
