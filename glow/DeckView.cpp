@@ -5,6 +5,7 @@
 #include "ButtonRelease.h"
 #include "CardSheet.h"
 #include "KGraphic.h"
+#include "TabStops.h"
 
 static const int kFirstCardX = 96, kFirstCardY = 62, kCardGapX = 8, kCardGapY = 14;
 static const int kPageMarksY = 396;
@@ -16,7 +17,22 @@ static void cardPlace(int slot, int &x, int &y) {
     y = kFirstCardY + (slot / kCardColumnsOnPage) * (kCardTileHeight + kCardGapY);
 }
 
+// Tab takes the keyboard's pointer to each card of the page, then the arrows, the button
+// that takes the card off, and back to the board.
+static void setDeckTabStops() {
+    TabStops stops;
+    for (int slot = 0; slot < kCardsPerPage; slot++) {
+        int x, y;
+        cardPlace(slot, x, y);
+        stops.add(x + kCardTileWidth / 2, y + kCardTileHeight / 2);
+    }
+    for (const ScreenButton &b : {kEarlierPageButton, kLaterPageButton, kTakeCardOffButton, kBackToBoardButton})
+        stops.add(b);
+    stops.use();
+}
+
 void openDeck(DeckView &view, int cardOnBoard, DeckKeyTest keyDown) {
+    setDeckTabStops();
     view.open = true;
     view.highlighted = std::max(cardOnBoard, 0);
     view.pointerSeen = false;

@@ -22,6 +22,7 @@
 #include "PenPalette.h"
 #include "Preferences.h"
 #include "ScreenButton.h"
+#include "TabStops.h"
 #include "PlayTime.h"
 #include "GameGlobals.h"
 
@@ -138,6 +139,21 @@ static void servePrintAndCamera(TwinklaVisit &visit) {
     }
 }
 
+// Where Tab takes the keyboard's pointer: the pens, the buttons down the left and the
+// right (the printer only where printing is on), then the middle of the board.
+static void setGlowTabStops() {
+    TabStops stops;
+    static const short kPensAndLeft[][2] = {{104, 425}, {129, 425}, {154, 425}, {177, 425}, {199, 425},
+                                            {223, 425}, {247, 425}, {271, 425}, {294, 425}, {319, 425},
+                                            {351, 425}, {35, 450},  {28, 174},  {28, 234},  {28, 294}};
+    for (const auto &stop : kPensAndLeft) stops.add(stop[0], stop[1]);
+    stops.add(kCameraButton);
+    if (preferences.printEnabled == 1) stops.add(kPrinterButton);
+    stops.add(kMyPicturesButton);
+    stops.add(holeScreenX(kBoardColumns / 2), holeScreenY(kBoardRows / 2));
+    stops.use();
+}
+
 // The deck is read once a run: a teacher's bad card is told once, not at every visit.
 static const std::vector<DeckCard> &cardDeck() {
     static std::vector<DeckCard> deck;
@@ -194,6 +210,7 @@ static void actOnDeck(TwinklaVisit &visit, DeckAsk ask) {
         saveCardsOnBoards();
     }
     visit.deck.open = false;
+    setGlowTabStops();
     visit.escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
 }
 
@@ -231,6 +248,7 @@ static bool galleryFrame(TwinklaVisit &visit, short x, short y) {
     if (ask != MyPicturesAsk::nothing) {
         waitForButtonRelease();
         closeMyPictures(visit.gallery);
+        setGlowTabStops();
         visit.escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
         // The press that closed it plants nothing on the board.
         visit.buttonHeldOnEntry = true;
@@ -254,30 +272,6 @@ static void watchBoards(TwinklaVisit &visit, bool fileHoldsBoards) {
     visit.saver.size = sizeof allGrids;
     visit.saver.save = saveBoards;
     watchWork(visit.saver, fileHoldsBoards);
-}
-
-// Where Tab takes the keyboard's pointer: the pens, the buttons down the left and the
-// right (the printer only where printing is on), then the middle of the board.
-static void setGlowTabStops() {
-    static const short kPensAndLeft[][2] = {{104, 425}, {129, 425}, {154, 425}, {177, 425}, {199, 425},
-                                            {223, 425}, {247, 425}, {271, 425}, {294, 425}, {319, 425},
-                                            {351, 425}, {35, 450},  {28, 174},  {28, 234},  {28, 294}};
-    short stops[sizeof kPensAndLeft / sizeof kPensAndLeft[0] + 4][2];
-    int count = 0;
-    for (const auto &stop : kPensAndLeft) {
-        stops[count][0] = stop[0];
-        stops[count++][1] = stop[1];
-    }
-    auto add = [&](const ScreenButton &b) {
-        stops[count][0] = short(b.x + b.w / 2);
-        stops[count++][1] = short(b.y + b.h / 2);
-    };
-    add(kCameraButton);
-    if (preferences.printEnabled == 1) add(kPrinterButton);
-    add(kMyPicturesButton);
-    stops[count][0] = short(holeScreenX(kBoardColumns / 2));
-    stops[count++][1] = short(holeScreenY(kBoardRows / 2));
-    KInput::setTabStops(stops, count);
 }
 
 void enterTwinkla(TwinklaVisit &visit) {

@@ -4,6 +4,7 @@
 #include "ButtonRelease.h"
 #include "GameGlobals.h"
 #include "KInput.h"
+#include "MonsterTabStops.h"
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "MonsterCatalogue.h"
@@ -57,6 +58,7 @@ void monsterGalleryFrame() {
     // The press that closed it must not reach the monster screen's buttons.
     waitForButtonRelease();
     closeMyPictures(gallery);
+    setMonsterTabStops();
     escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
 }
 

@@ -2,30 +2,13 @@
 
 #include <cstdint>
 
-#include "KInput.h"
 #include "MonsterCatalogue.h"
 #include "MonsterPrint.h"
 #include "Preferences.h"
-
-namespace {
-
-constexpr int kMostStops = 64;
-
-struct Stops {
-    short at[kMostStops][2];
-    int count = 0;
-    void add(int64_t x, int64_t y) {
-        // Catalogue values may be anything; a stop off the screen is no use to anyone.
-        if (count == kMostStops || x < 0 || y < 0 || x >= 640 || y >= 480) return;
-        at[count][0] = short(x);
-        at[count++][1] = short(y);
-    }
-};
-
-}  // namespace
+#include "TabStops.h"
 
 void setMonsterTabStops() {
-    Stops stops;
+    TabStops stops;
     for (int r = 1; r < kPartRecords; r++) {
         const MonsterPart &p = allParts[r];
         if (p.id > 0) stops.add(p.dx + (int64_t(p.x2) - p.x1) / 2, p.dy + (int64_t(p.y2) - p.y1) / 2);
@@ -36,5 +19,5 @@ void setMonsterTabStops() {
     stops.add(235, 450);  // clear
     if (preferences.printEnabled == 1) stops.add(328, 437);
     stops.add(kStageLeft + kStageWidth / 2, kStageHeight / 2);
-    KInput::setTabStops(stops.at, stops.count);
+    stops.use();
 }

@@ -16,6 +16,7 @@
 #include "KSound.h"
 #include "KThumbnails.h"
 #include "Settings.h"
+#include "TabStops.h"
 
 namespace {
 
@@ -299,7 +300,21 @@ bool myPicturesKeysPressed(FreshKeys &keys) {
     return freshPress(keys, K_KEY_O) && ctrl;
 }
 
+// Tab takes the keyboard's pointer to each picture of the page, then the arrows, the play
+// button and home.
+void setGalleryTabStops() {
+    TabStops stops;
+    for (int slot = 0; slot < kPicturesPerPage; slot++) {
+        int x, y;
+        cellPlace(slot, x, y);
+        stops.add(x + kCellSize / 2, y + kCellSize / 2);
+    }
+    for (const ScreenButton &b : {kEarlierButton, kLaterButton, kPlayOnPageButton, kHomeButton}) stops.add(b);
+    stops.use();
+}
+
 void openMyPictures(MyPictures &g, const char *activity, const char *workKind, WorkFits workFits) {
+    setGalleryTabStops();
     g.open = true;
     g.activity = activity;
     g.workKind = workKind;

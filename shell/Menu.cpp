@@ -7,6 +7,7 @@
 #include "KInput.h"
 #include "Preferences.h"
 #include "Settings.h"
+#include "TabStops.h"
 
 KGraphic *surf_menu = nullptr;
 KGraphic *surf_menuNoSign = nullptr;
@@ -34,22 +35,12 @@ const short kNoDoorLeft = 530, kNoDoorTop = 400;
 // Tab takes the keyboard's pointer to the two activities, then the sign and the door
 // where they are shown.
 void setMenuTabStops() {
-    short stops[4][2];
-    int count = 0;
-    for (const MenuButton &button : gamebuttons) {
-        if (!button.image) continue;
-        stops[count][0] = short(button.x + button.image->getWidth() / 2);
-        stops[count++][1] = short(button.y + button.image->getHeight() / 2);
-    }
-    if (menuShowsOptions()) {
-        stops[count][0] = 315;
-        stops[count++][1] = 440;
-    }
-    if (menuShowsDoor()) {
-        stops[count][0] = 599;
-        stops[count++][1] = 450;
-    }
-    KInput::setTabStops(stops, count);
+    TabStops stops;
+    for (const MenuButton &button : gamebuttons)
+        if (button.image) stops.add(button.x + button.image->getWidth() / 2, button.y + button.image->getHeight() / 2);
+    if (menuShowsOptions()) stops.add(315, 440);
+    if (menuShowsDoor()) stops.add(599, 450);
+    stops.use();
 }
 
 void coverWith(KGraphic *piece, short left, short top) {

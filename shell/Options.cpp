@@ -10,6 +10,7 @@
 #include "GameGlobals.h"
 #include "PlayTime.h"
 #include "SettingsApplied.h"
+#include "TabStops.h"
 
 KGraphic *surf_options = nullptr;
 KGraphic *surf_cross = nullptr;
@@ -82,8 +83,21 @@ int notePositionFor(short x) {
     return x - 16;
 }
 
+// Tab takes the keyboard's pointer to the two notes where they stand, the two boxes and
+// the door back.
+static void setOptionsTabStops() {
+    TabStops stops;
+    stops.add(int64_t(preferences.soundSlider) + 16, 147);
+    stops.add(int64_t(preferences.musicSlider) + 16, 223);
+    stops.add(329, 272);
+    stops.add(329, 340);
+    stops.add(599, 450);
+    stops.use();
+}
+
 int doOptions() {
     initOptions();
+    setOptionsTabStops();
     for (;;) {
         KGraphic::setDefaultWorldView();
         // A moved note is heard at once: the levels go to the sound engine every frame.
