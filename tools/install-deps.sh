@@ -36,10 +36,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# One locale per translation (po/LINGUAS), as a family's desktop would have it.
+# One locale per translation (po/LINGUAS), as a family's desktop would have it. They are
+# listed in /etc/locale.gen and made by locale-gen: a later install that reconfigures the
+# locales package (adding a foreign architecture does) makes only the listed ones again
+# and throws away any made by localedef alone.
+make_locales=0
 for locale in de_DE fr_FR es_ES it_IT pt_BR ar_EG; do
-  if ! locale -a 2>/dev/null | grep -qx "${locale}.utf8"; then
-    echo "Making the locale ${locale}.UTF-8"
-    $sudo localedef -i "$locale" -f UTF-8 "${locale}.UTF-8"
+  line="${locale}.UTF-8 UTF-8"
+  if ! grep -qx "$line" /etc/locale.gen 2>/dev/null; then
+    echo "$line" | $sudo tee -a /etc/locale.gen >/dev/null
+    make_locales=1
   fi
+  locale -a 2>/dev/null | grep -qx "${locale}.utf8" || make_locales=1
 done
+if [ "$make_locales" = 1 ]; then
+  echo "Making the locales of Zimzam's languages"
+  $sudo locale-gen >/dev/null
+fi
