@@ -223,3 +223,34 @@ TEST(MonsterScreen, TheTenthMonsterReachedWithTheArrowsKeepsItsPart) {
     ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
     expectPlaced(expected);
 }
+
+// Escape while a part is held by the button leaves the screen; the part stays where
+// letting go would have put it, and the saved file keeps it.
+TEST(MonsterScreen, APartHeldWhenTheScreenIsLeftStaysWhereItWasLetGo) {
+    GameSession game;
+    ASSERT_NO_FATAL_FAILURE(enterMonsterScreen(game));
+    std::vector<MonsterPart> parts = catalogue(1);
+    std::vector<int> active = activeParts(parts);
+    ASSERT_GE(active.size(), 1u);
+    Expected placed = placeFromPanel(game, 1, parts, active[0], {420, 200});
+    const MonsterPart &p = parts[placed.part];
+    const int x = placed.x + (p.x2 - p.x1) / 2, y = placed.y + (p.y2 - p.y1) / 2;
+    // Let go between the menu's two cards and above its sign, where the menu has nothing.
+    const int toX = 320, toY = 300;
+    game.moveTo(x, y);
+    game.press();
+    for (int i = 1; i <= 8; i++) {
+        game.moveTo(x + (toX - x) * i / 8, y + (toY - y) * i / 8);
+        GameSession::sleepMs(30);
+    }
+    game.key("Escape");
+    ASSERT_TRUE(game.waitUntil([&] { return game.regionMatch("gfx/zimzam.bmp", 0, 400, 200, 80, 0, 400) > 0.9; }))
+        << "the menu never showed";
+    game.release();
+    game.closeWindow();
+    ASSERT_EQ(game.waitForExit(), 0);
+    placed.x += toX - x;
+    placed.y += toY - y;
+    ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
+    expectPlaced({placed});
+}
