@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KGraphic.h"
+#include "KInput.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "PegBoards.h"
@@ -86,6 +87,14 @@ int main() {
     double load = testsupport::loadAverage();
     printf("glow screen, pointer over the board, pacing off (target with 672 pegs: at most 1.5 ms):\n");
     bool measured = measureFrames(visit, "672 pegs");
+    if (measured) {
+        // The ways to play without dragging, on: what their readings add to a frame.
+        KInput::setClickToCarry(true);
+        KInput::setKeyboardPointer(true);
+        measured = measureFrames(visit, "672 pegs, clicks carry, keyboard pointer");
+        KInput::setClickToCarry(false);
+        KInput::setKeyboardPointer(false);
+    }
     if (measured) {
         clearAllGrids();
         measured = measureFrames(visit, "empty board");
