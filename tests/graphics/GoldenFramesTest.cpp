@@ -29,6 +29,7 @@
 #include "GameGlobals.h"
 #include "GameObjects.h"
 #include "GraphicsDriver.h"
+#include "GraphicsFixture.h"
 #include "HostFullScreen.h"
 #include "HostGameArea.h"
 #include "HoleUnderPointer.h"
@@ -120,15 +121,7 @@ protected:
 
     // Puts the pointer on a pixel of the game's picture (in a window).
     void moveTo(int x, int y) {
-        Window root = DefaultRootWindow(display_);
-        XWarpPointer(display_, None, root, 0, 0, 0, 0, 600, 500);
-        XSync(display_, False);
-        const int originX = 600 - KInput::getMouseX(), originY = 500 - KInput::getMouseY();
-        XWarpPointer(display_, None, root, 0, 0, 0, 0, originX + x, originY + y);
-        XSync(display_, False);
-        for (int i = 0; i < 5; i++) KWindow::processEvents();
-        ASSERT_EQ(KInput::getMouseX(), x);
-        ASSERT_EQ(KInput::getMouseY(), y);
+        ASSERT_NO_FATAL_FAILURE(putPointerOn(display_, x, y));
     }
 
     void holdButton(bool down) {

@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include <X11/Xlib.h>
+
 #include "GraphicsDriver.h"
+#include "KInput.h"
 #include "HostMessageBox.h"
 
 #ifndef GL_TEXTURE_RECTANGLE_EXT
@@ -105,4 +108,17 @@ int countDifferent(const Picture &frame, Rgba background, int tolerance) {
     int n = 0;
     for (const Rgba &c : frame.pixels) n += near(c, background, tolerance) ? 0 : 1;
     return n;
+}
+
+void putPointerOn(Display *display, int x, int y) {
+    // Where the window lies is read back from the game itself: a known spot first.
+    Window root = DefaultRootWindow(display);
+    XWarpPointer(display, None, root, 0, 0, 0, 0, 600, 500);
+    XSync(display, False);
+    const int originX = 600 - KInput::getMouseX(), originY = 500 - KInput::getMouseY();
+    XWarpPointer(display, None, root, 0, 0, 0, 0, originX + x, originY + y);
+    XSync(display, False);
+    for (int i = 0; i < 5; i++) KWindow::processEvents();
+    ASSERT_EQ(KInput::getMouseX(), x);
+    ASSERT_EQ(KInput::getMouseY(), y);
 }

@@ -86,3 +86,7 @@ TextureContents readTexture(KGraphic &picture);
 // Counts the pixels of a frame rectangle that differ from `background` by more than `tolerance`.
 int countDifferent(const Picture &frame, Rgba background, int tolerance);
 bool near(Rgba a, Rgba b, int tolerance);
+
+// Puts the system pointer on a pixel of the game's picture in a window, through the X
+// server as a mouse would, and checks that the game reads it there.
+void putPointerOn(struct _XDisplay *display, int x, int y);

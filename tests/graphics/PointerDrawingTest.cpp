@@ -44,15 +44,7 @@ protected:
 
     // Puts the system pointer on a pixel of the game's picture (in a window).
     void moveTo(int x, int y) {
-        Window root = DefaultRootWindow(display_);
-        XWarpPointer(display_, None, root, 0, 0, 0, 0, 600, 500);
-        XSync(display_, False);
-        const int originX = 600 - KInput::getMouseX(), originY = 500 - KInput::getMouseY();
-        XWarpPointer(display_, None, root, 0, 0, 0, 0, originX + x, originY + y);
-        XSync(display_, False);
-        for (int i = 0; i < 5; i++) KWindow::processEvents();
-        ASSERT_EQ(KInput::getMouseX(), x);
-        ASSERT_EQ(KInput::getMouseY(), y);
+        ASSERT_NO_FATAL_FAILURE(putPointerOn(display_, x, y));
     }
 
     // A channel-wise distance from the sky the pointer is drawn on.

@@ -30,19 +30,22 @@ protected:
         movePointer(at.x + x, at.y + y);
         frames(2);
     }
+    // A real click at (x, y) that the screen answers by taking something in hand.
+    static void clickAndTake(int x, int y) {
+        pointerTo(x, y);
+        xdotool("click 1");
+        pumpFor(30);
+        ASSERT_TRUE(KInput::getLeftButtonState());
+        KInput::holdPress();
+        frames(2);
+        ASSERT_TRUE(KInput::isCarryingByClick());
+    }
 };
 
 TEST_F(PlayWithoutDragging, AQuickClickCarriesWhatItTookUntilTheNextClick) {
     KInput::setClickToCarry(true);
-    pointerTo(100, 100);
-    xdotool("click 1");
-    pumpFor(30);
-    // The screen sees the press and takes a part.
-    ASSERT_TRUE(KInput::getLeftButtonState());
-    KInput::holdPress();
-    frames(3);
+    ASSERT_NO_FATAL_FAILURE(clickAndTake(100, 100));
     EXPECT_TRUE(KInput::getLeftButtonState());
-    EXPECT_TRUE(KInput::isCarryingByClick());
     // It follows the pointer with no button held.
     pointerTo(300, 200);
     EXPECT_TRUE(KInput::getLeftButtonState());
@@ -67,13 +70,7 @@ TEST_F(PlayWithoutDragging, AClickThatTookNothingIsOverAtOnce) {
 
 TEST_F(PlayWithoutDragging, EscapePutsDownAndIsNotSeenAsLeaving) {
     KInput::setClickToCarry(true);
-    pointerTo(100, 100);
-    xdotool("click 1");
-    pumpFor(30);
-    ASSERT_TRUE(KInput::getLeftButtonState());
-    KInput::holdPress();
-    frames(2);
-    ASSERT_TRUE(KInput::isCarryingByClick());
+    ASSERT_NO_FATAL_FAILURE(clickAndTake(100, 100));
     typeKeys("keydown Escape");
     pumpFor(50);
     EXPECT_FALSE(KInput::isPressed(K_KEY_ESCAPE));
