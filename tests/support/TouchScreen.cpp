@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -185,8 +186,10 @@ void TouchScreen::touch(int finger, uint32_t phase, double x, double y) {
     message.finger = static_cast<uint32_t>(finger);
     message.phase = phase;
     message.valuators.mask[0] = 0x3;  // x and y
-    message.valuators.values[0] = x * kAxisMost / (width_ - 1);
-    message.valuators.values[1] = y * kAxisMost / (height_ - 1);
+    // X gives an axis value v the screen position v × size / (kAxisMost + 1); aim at the
+    // middle of the pixel.
+    message.valuators.values[0] = std::min(kAxisMost, (x + 0.5) * (kAxisMost + 1) / width_);
+    message.valuators.values[1] = std::min(kAxisMost, (y + 0.5) * (kAxisMost + 1) / height_);
     send(&message, sizeof message);
     // The server answers a sync once it has handled everything before it.
     Header sync = {sizeof(Header), kSync};

@@ -33,8 +33,8 @@ public:
     // Where the server writes its log.
     std::string logPath() const { return dir_.file("Xorg.log"); }
 
-    // A finger, by a small id of the test's choosing, in pixels of the whole screen. Each
-    // returns once the server has handled it.
+    // A finger, by a small id of the test's choosing, on the middle of a pixel of the
+    // whole screen. Each returns once the server has handled it.
     void down(int finger, double x, double y);
     void move(int finger, double x, double y);
     void up(int finger, double x, double y);
