@@ -21,7 +21,8 @@ void flipScreen() {
 }
 
 void drawPointer() {
-    if (!surf_mouse) return;
+    // A child playing with fingers needs no arrow, and it would sit under the finger.
+    if (!surf_mouse || KInput::touchLeads()) return;
     surf_mouse->blitAlphaRect(0, 0, surf_mouse->getWidth(), surf_mouse->getHeight(),
                               KInput::getMouseX(), KInput::getMouseY(), false, false);
 }

@@ -28,8 +28,11 @@ int hostTouches(HostWindow *window, HostTouch *touches, int most) {
         for (int f = 0; f < SDL_GetNumTouchFingers(device) && count < most; f++) {
             const SDL_Finger *finger = SDL_GetTouchFinger(device, f);
             if (!finger) continue;
-            const int screenX = wx + static_cast<int>(std::lround(finger->x * (ww - 1)));
-            const int screenY = wy + static_cast<int>(std::lround(finger->y * (wh - 1)));
+            // The pixel the finger's point lies in: rounding would give the next pixel
+            // for a point right of a pixel's middle. The small allowance keeps a point on
+            // a pixel's edge from falling to the one before through the float's error.
+            const int screenX = wx + static_cast<int>(std::floor(finger->x * (ww - 1) + 1e-3));
+            const int screenY = wy + static_cast<int>(std::floor(finger->y * (wh - 1) + 1e-3));
             HostTouch &t = touches[count++];
             // Ids are only unique on their device.
             t.id = (static_cast<int64_t>(d) << 32) ^ static_cast<int64_t>(finger->id);
