@@ -405,11 +405,23 @@ TEST(PlayingWithoutAMouse, FingersOnATouchScreen) {
     game.fingerUp(area, 2, holeX(to), holeY(bottom));
     GameSession::sleepMs(200);
     game.saveScreenshot("touch-two-lines");
+
+    // A second finger on the last pixel of a hole, right and bottom, plants in that hole,
+    // not the next one; the first finger rests beside the board.
+    const Point edge = {70 + 16 * 20 + 15, 37 + 16 * 17 + 15};
+    game.fingerDown(area, 1, beside.x, beside.y);
+    game.fingerDown(area, 2, edge.x, edge.y);
+    GameSession::sleepMs(300);
+    game.fingerUp(area, 2, edge.x, edge.y);
+    game.fingerUp(area, 1, beside.x, beside.y);
+    GameSession::sleepMs(200);
+
     game.key("Escape");
     ASSERT_NO_FATAL_FAILURE(waitForMenu(game));
-    std::vector<Peg> lines = line(top, from, to, kPenOnEntry);
-    for (const Peg &p : line(bottom, from, to, kPenOnEntry)) lines.push_back(p);
-    EXPECT_EQ(savedPegs(game), lines);
+    std::vector<Peg> pegs = line(top, from, to, kPenOnEntry);
+    for (const Peg &p : line(bottom, from, to, kPenOnEntry)) pegs.push_back(p);
+    pegs.push_back({20, 17, kPenOnEntry});
+    EXPECT_EQ(savedPegs(game), pegs);
 
     game.closeWindow();
     EXPECT_EQ(game.waitForExit(), 0);
