@@ -355,18 +355,9 @@ TEST(PlayingWithoutAMouse, FingersOnATouchScreen) {
     game.key("Escape");
     ASSERT_NO_FATAL_FAILURE(waitForMenu(game));
     ASSERT_NO_FATAL_FAILURE(readSavedMonsters(game));
-    // The pointer of the first finger is the mouse SDL makes of it, at the finger's place
-    // in the window times width / (width - 1): up to one pixel right of and below the
-    // finger at 640 x 480. The parts land within that pixel.
-    std::vector<Expected> placed = placedParts();
-    std::vector<Expected> want = {onFirst, onSecond};
-    ASSERT_EQ(placed.size(), want.size());
-    for (size_t i = 0; i < placed.size(); i++) {
-        EXPECT_EQ(placed[i].monster, want[i].monster) << "part " << i;
-        EXPECT_EQ(placed[i].part, want[i].part) << "part " << i;
-        EXPECT_NEAR(placed[i].x, want[i].x, 1) << "part " << i;
-        EXPECT_NEAR(placed[i].y, want[i].y, 1) << "part " << i;
-    }
+    // Both dropped right of the window's middle, the second below it too: the first
+    // finger's pointer is on the finger's own pixel there as well.
+    expectPlaced({onFirst, onSecond});
 
     touchAt(game, area, kGlowButton);
     ASSERT_TRUE(game.waitUntil([&] { return glowScreenShowing(game); })) << "a touch did not open the glow screen";
