@@ -205,7 +205,8 @@ TEST(PlayingWithoutAMouse, ClickToCarryBuildsAndPaintsWithClicksOnly) {
     clickHere(game);
     game.saveScreenshot("click-to-carry-cloud-over-bin");
 
-    // Escape puts a carried part down where the pointer is, and stays on the screen.
+    // Escape puts a carried part down where the pointer is, and stays on the screen: the
+    // pointer then moves on without it.
     const MonsterPart &q = parts[active[2]];
     Point from = panelMiddle(q);
     clickAt(game, from);
@@ -215,6 +216,7 @@ TEST(PlayingWithoutAMouse, ClickToCarryBuildsAndPaintsWithClicksOnly) {
     Point corner = cornerWhenMiddleAt(q, 420, 330);
     Expected third = {1, active[2], corner.x, corner.y};
     EXPECT_TRUE(monsterScreenShowing(game)) << "the Escape that put the part down also left the screen";
+    glide(game, {420, 330}, {320, 420});
 
     game.key("Escape");
     ASSERT_NO_FATAL_FAILURE(waitForMenu(game));
