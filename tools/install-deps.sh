@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev file man-db poppler-utils
   gettext locales weston xwayland
   dbus-daemon at-spi2-core python3-pyatspi
+  xserver-xorg-core xserver-xorg-video-dummy xinput xcvt
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -31,6 +31,7 @@ Uint32 hostScreenPointer(int *x, int *y) {
     int wx = 0, wy = 0, mx = 0, my = 0;
     SDL_GetWindowPosition(over, &wx, &wy);
     const Uint32 buttons = SDL_GetMouseState(&mx, &my);
+    hostFingerMouse(over, &mx, &my);
     if (x) *x = wx + mx;
     if (y) *y = wy + my;
     return buttons;

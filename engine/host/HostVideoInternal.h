@@ -86,3 +86,6 @@ int hostExposureCount();
 // The pointer on the screen and the mouse buttons held, as SDL last read them
 // (HostInput.cpp); either pointer may be null.
 Uint32 hostScreenPointer(int *x, int *y);
+// Puts the mouse SDL made of a finger on the pixel that finger lies in (HostTouch.cpp):
+// (x, y) in the window `over`, changed only while the mouse is where SDL put it.
+void hostFingerMouse(SDL_Window *over, int *x, int *y);

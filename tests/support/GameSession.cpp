@@ -115,9 +115,13 @@ void GameArea::toScreen(int x, int y, int &screenX, int &screenY) const {
     screenY = top + static_cast<int>(std::floor((y + 0.5) * scale));
 }
 
-GameSession::GameSession(const GameOptions &options)
-    : server_(options.screenWidth, options.screenHeight, options.windowManager, home_.file(".xvfb.log")),
-      display_(server_.display()) {
+GameSession::GameSession(const GameOptions &options) {
+    if (options.touchScreen)
+        touchScreen_ = std::make_unique<TouchScreen>(options.screenWidth, options.screenHeight);
+    else
+        server_ = std::make_unique<XServer>(options.screenWidth, options.screenHeight, options.windowManager,
+                                            home_.file(".xvfb.log"));
+    display_ = touchScreen_ ? touchScreen_->display() : server_->display();
     // The game's windows may go at any moment (it quits, or a test kills it) between the
     // harness finding one and speaking to it; Xlib's default answer would end the test.
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
@@ -368,6 +372,29 @@ void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
     }
     sleepMs(150);
     release();
+}
+
+TouchScreen &GameSession::touchScreen() {
+    if (!touchScreen_) throw std::logic_error("fingers need a session with touchScreen set");
+    return *touchScreen_;
+}
+
+void GameSession::fingerDown(const GameArea &where, int finger, int x, int y) {
+    int sx, sy;
+    where.toScreen(x, y, sx, sy);
+    touchScreen().down(finger, sx, sy);
+}
+
+void GameSession::fingerMove(const GameArea &where, int finger, int x, int y) {
+    int sx, sy;
+    where.toScreen(x, y, sx, sy);
+    touchScreen().move(finger, sx, sy);
+}
+
+void GameSession::fingerUp(const GameArea &where, int finger, int x, int y) {
+    int sx, sy;
+    where.toScreen(x, y, sx, sy);
+    touchScreen().up(finger, sx, sy);
 }
 
 void GameSession::keyDown(const std::string &key) { sendKey(key, true); }

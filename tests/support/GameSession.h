@@ -10,12 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Processes.h"
 #include "TestSupport.h"
+#include "TouchScreen.h"
 
 namespace testsupport {
 
@@ -48,6 +50,9 @@ struct GameOptions {
     std::vector<std::pair<std::string, std::string>> homeFiles;
     // Run openbox on the X server, for windows that need a desktop's focus and frames.
     bool windowManager = false;
+    // Play on Xorg with a touch screen (TouchScreen) instead of Xvfb; no window manager.
+    // Needs root: check TouchScreen::canStart() first.
+    bool touchScreen = false;
     // Keep the game's standard error for errorOutput() instead of the test's output.
     bool captureErrors = false;
     // The game sees its home folder read-only (a read-only mount of its own).
@@ -100,7 +105,7 @@ public:
     std::string homeFile(const std::string &name) const { return home_.file(name); }
     const std::string &display() const { return display_; }
     pid_t pid() const { return pid_; }
-    pid_t serverPid() const { return server_.pid(); }
+    pid_t serverPid() const { return touchScreen_ ? touchScreen_->pid() : server_->pid(); }
     // What the game wrote to standard error (with captureErrors).
     std::string errorOutput() const;
 
@@ -129,6 +134,11 @@ public:
     // A quick move for long strokes, straight through the X server: the caller measures
     // the game's area once (area()) instead of at every step.
     void moveQuickly(const GameArea &where, int x, int y);
+    // Fingers on the touch screen of a touchScreen session, in game coordinates, the
+    // game's area measured once by the caller (area()). Each returns once X has taken it.
+    void fingerDown(const GameArea &where, int finger, int x, int y);
+    void fingerMove(const GameArea &where, int finger, int x, int y);
+    void fingerUp(const GameArea &where, int finger, int x, int y);
     // X key names: "Shift_L", "w", "Escape", "F1". Each is one physical key, nothing added.
     void keyDown(const std::string &key);
     void keyUp(const std::string &key);
@@ -188,8 +198,12 @@ private:
     void sendKey(const std::string &key, bool down);
     bool tool(const std::vector<std::string> &args, std::string *output = nullptr, int timeoutMs = 20000);
 
+    TouchScreen &touchScreen();
+
     TempDir home_;  // the game's $HOME
-    XServer server_;
+    // One of the two X servers: Xvfb, or Xorg with a touch screen.
+    std::unique_ptr<XServer> server_;
+    std::unique_ptr<TouchScreen> touchScreen_;
     std::string display_;
     pid_t pid_ = -1;
     int exitStatus_ = -2;
