@@ -28,6 +28,7 @@ int main(int argc, char **argv) {
         drawCardArt(gfx);
         drawGalleryArt(gfx);
         drawWonkyArt(gfx);
+        drawAnimalArt(gfx);
         drawMonsters(data);
         drawAppIcons(argv[2], argv[3]);
         drawHelpArt(data, std::string(argv[2]) + "/256x256/apps/" + argv[3] + ".png");
