@@ -1,0 +1,137 @@
+// A family or a class taking turns, played through the real game: each child's boards go
+// to that child's own file, changing children loses nothing even when the game is killed
+// right then, and a child whose minutes for the day are used up rests while the others play.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+#include "PegBoards.h"
+#include "PlayDriver.h"
+#include "TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+const char kLeosBoards[] = ".local/share/zimzam/children/leo/twinkla.dat";
+
+GameOptions classOptions(const std::string &settings) {
+    GameOptions options;
+    options.homeFiles.push_back({".config/zimzam/settings.ini", "[zimzam]\n" + settings});
+    // The game's data folder is the session's own, never the computer's.
+    options.environment.push_back("XDG_DATA_HOME=");
+    return options;
+}
+
+// "Who's playing?" fills the screen with its pale cream, corner to corner.
+bool whosPlayingShowing(GameSession &game) {
+    Screenshot shot = game.grab();
+    for (const auto &spot : {std::pair<int, int>{3, 470}, {636, 3}, {636, 476}}) {
+        Rgb c = shot.game(spot.first, spot.second);
+        if (std::abs(c.r - 252) > 6 || std::abs(c.g - 242) > 6 || std::abs(c.b - 219) > 6) return false;
+    }
+    return true;
+}
+
+bool waitForWhosPlaying(GameSession &game, int timeoutMs = 60000) {
+    return game.waitUntil([&] { return whosPlayingShowing(game); }, timeoutMs);
+}
+
+std::string today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    char text[16];
+    strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+}  // namespace
+
+TEST(Children, EachChildPaintsOnTheirOwnBoardsAndAKillWhileChangingLosesNothing) {
+    GameSession game(classOptions("children=Mia;Leo\n"));
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(waitForWhosPlaying(game)) << "no \"Who's playing?\" after the splash";
+    game.saveScreenshot("children-whos-playing");
+
+    game.key("1");
+    ASSERT_TRUE(waitForMenu(game)) << "key 1 did not pick Mia";
+    game.saveScreenshot("children-menu-with-badge");
+    ASSERT_TRUE(openGlowScreen(game));
+    pickPen(game, 3);
+    paintRow(game, 4, 2, 8);
+    ASSERT_TRUE(escapeToMenu(game));
+
+    game.key("F12");
+    ASSERT_TRUE(waitForWhosPlaying(game)) << "F12 on the menu did not go back to \"Who's playing?\"";
+    game.key("2");
+    ASSERT_TRUE(waitForMenu(game)) << "key 2 did not pick Leo";
+    ASSERT_TRUE(openGlowScreen(game));
+    pickPen(game, 5);
+    paintRow(game, 10, 2, 8);
+    ASSERT_TRUE(escapeToMenu(game));
+    // Back to "Who's playing?" by the badge, and killed right there.
+    tap(game, 36, 34);
+    ASSERT_TRUE(waitForWhosPlaying(game)) << "the badge did not go back to \"Who's playing?\"";
+    game.killGame();
+
+    std::vector<uint8_t> mias = readBytes(game.homeFile("twinkla.dat"));
+    std::vector<uint8_t> leos = readBytes(game.homeFile(kLeosBoards));
+    ASSERT_EQ(mias.size(), 26880u);
+    ASSERT_EQ(leos.size(), 26880u);
+    for (int column = 2; column <= 8; column++) {
+        EXPECT_EQ(savedHole(mias, 0, column, 4), 3) << "Mia's line, column " << column;
+        EXPECT_EQ(savedHole(mias, 0, column, 10), kEmptyHole) << "Leo's row in Mia's file, column " << column;
+        EXPECT_EQ(savedHole(leos, 0, column, 10), 5) << "Leo's row, column " << column;
+        EXPECT_EQ(savedHole(leos, 0, column, 4), kEmptyHole) << "Mia's line in Leo's file, column " << column;
+    }
+
+    // The next start finds each child's boards again.
+    game.startAgain(classOptions("children=Mia;Leo\n"));
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(waitForWhosPlaying(game));
+    game.key("2");
+    ASSERT_TRUE(waitForMenu(game));
+    ASSERT_TRUE(openGlowScreen(game));
+    ASSERT_TRUE(escapeToMenu(game));
+    game.closeWindow();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(savedHole(readBytes(game.homeFile(kLeosBoards)), 0, 5, 10), 5);
+    EXPECT_EQ(savedHole(readBytes(game.homeFile("twinkla.dat")), 0, 5, 4), 3);
+}
+
+TEST(Children, AChildWhoseMinutesAreUsedUpRestsWhileTheOthersStillPlay) {
+    GameOptions options = classOptions("children=Mia;Leo\nplay-minutes-per-day=1\n");
+    // Leo played 54 seconds of his minute today already.
+    options.homeFiles.push_back({".local/share/zimzam/children/roster", "@home\t0\tMia\nleo\t1\tLeo\n"});
+    options.homeFiles.push_back({".local/share/zimzam/children/leo/play-time", today() + " 54.0\n"});
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(waitForWhosPlaying(game));
+    game.key("2");
+    ASSERT_TRUE(waitForMenu(game));
+    ASSERT_TRUE(game.waitForScreen("gfx/rest.bmp", 30000)) << "Leo's minute ran out but no rest screen came";
+    // The rest screen lets a tap through after its hold; then the next child's turn.
+    GameSession::sleepMs(4500);
+    tap(game, 320, 240);
+    ASSERT_TRUE(waitForWhosPlaying(game)) << "the rest did not lead back to \"Who's playing?\"";
+    game.saveScreenshot("children-leo-resting");
+
+    // Leo cannot play again today; Mia can.
+    game.key("2");
+    GameSession::sleepMs(2000);
+    EXPECT_TRUE(whosPlayingShowing(game)) << "Leo was let in again";
+    game.key("1");
+    ASSERT_TRUE(waitForMenu(game)) << "Mia could not play";
+    ASSERT_TRUE(openGlowScreen(game)) << "Mia could not play";
+    ASSERT_TRUE(escapeToMenu(game));
+    game.closeWindow();
+    EXPECT_EQ(game.waitForExit(), 0);
+    std::vector<uint8_t> leosDay = readBytes(game.homeFile(".local/share/zimzam/children/leo/play-time"));
+    std::string text(leosDay.begin(), leosDay.end());
+    EXPECT_EQ(text.substr(0, 10), today());
+    EXPECT_GE(std::stod(text.substr(11)), 60.0);
+}
