@@ -12,6 +12,7 @@
 #include "Children.h"
 #include "ChildFolders.h"
 #include "DailyPlayTime.h"
+#include "PrinterRest.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "WhosPlaying.h"
@@ -205,4 +206,23 @@ TEST(WhosPlayingGrid, AnimalsStayOnTheScreenApartAndBigEnoughForSmallHands) {
         EXPECT_GE(smallest, count <= 12 ? 96 : 44) << count;
     }
     EXPECT_EQ(childAtPoint(2, 2, 3), -1);
+}
+
+TEST(PrinterRest, RestsForTheDelayAfterAPrintAcrossTheClocksWrap) {
+    struct Case {
+        bool printed;
+        unsigned at, now;
+        double delay;
+        bool rests;
+    };
+    const Case cases[] = {
+        {false, 0, 10, 60, false},            // nothing printed yet
+        {true, 1000, 1000, 0, false},         // no delay set
+        {true, 1000, 60999, 60, true},        // a moment before the end
+        {true, 1000, 61000, 60, false},       // the delay is over
+        {true, 0xFFFFF000u, 0x00000100u, 10, true},  // the clock wrapped 4.3 s after the print
+        {true, 0xFFFFF000u, 20000u, 10, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(restsAfterPrint(c.printed, c.at, c.now, c.delay), c.rests) << c.at << " " << c.now << " " << c.delay;
 }
