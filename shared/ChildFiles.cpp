@@ -1,5 +1,7 @@
 #include "ChildFiles.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +26,27 @@ bool childFilePath(const char *fileName, char *out, size_t size) {
     int length = snprintf(out, size, "%s/%s", folder.c_str(), fileName);
     if (length < 0 || static_cast<size_t>(length) >= size) return false;
     return makeFolderPath(folder);
+}
+
+bool trashChildsWork(const Child &child) {
+    std::vector<std::string> paths;
+    if (child.folder == kHomeFolderMark) {
+        char path[KMiscTools::kPathSize];
+        for (const char *name : {"twinkla.dat", "wonkymon.dat"})
+            if (homeFilePath(name, path, sizeof path)) paths.push_back(path);
+        const std::string data = dataFolderOf(-1);
+        if (!data.empty())
+            for (const char *name : {"cards-on-boards", "play-time"}) paths.push_back(data + "/" + name);
+    } else if (!childrenFolder().empty()) {
+        paths.push_back(childrenFolder() + "/" + child.folder);
+    }
+    bool allGone = true;
+    for (const std::string &path : paths) {
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0) continue;
+        allGone = KMiscTools::moveToTrash(path.c_str()) && allGone;
+    }
+    return allGone;
 }
 
 std::string childDataFolder() {

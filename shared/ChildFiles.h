@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "Children.h"
+
 // Full path of the playing child's file of that name into out (the home folder's file
 // when the work stays there), making the child's folder; false when there is no such
 // place or the path would not fit whole.
@@ -22,6 +24,10 @@ std::string dataFolderOf(int child);
 // The folder the playing child's pictures are kept in and shown from (it may not exist
 // yet); empty when the desktop names no pictures folder.
 std::string childPicturesFolder();
+
+// Moves a child's work to the desktop's trash: their own folder, or, for the child who
+// kept the home folder's files, those files. True when nothing of it is left behind.
+bool trashChildsWork(const Child &child);
 
 // The child's folder name when their work has a folder of its own; empty otherwise.
 std::string ownFolderOf(int child);

@@ -135,3 +135,58 @@ TEST(Children, AChildWhoseMinutesAreUsedUpRestsWhileTheOthersStillPlay) {
     EXPECT_EQ(text.substr(0, 10), today());
     EXPECT_GE(std::stod(text.substr(11)), 60.0);
 }
+
+TEST(Children, TheWelcomeWindowAddsRenamesAndRemovesChildrenAndTheGameAsksWhoIsPlaying) {
+    GameOptions options;
+    options.play = false;
+    options.windowManager = true;
+    options.environment.push_back("XDG_DATA_HOME=");
+    // Ada played before: her boards are in her folder.
+    options.homeFiles.push_back({".local/share/zimzam/children/roster", "@home\t0\tMia\nada\t2\tAda\n"});
+    options.homeFiles.push_back({".local/share/zimzam/children/ada/twinkla.dat", std::string(26880, '\0')});
+    GameSession game(options);
+    std::string id = game.waitForWindowTitled("Welcome to Zimzam");
+    ASSERT_FALSE(id.empty()) << "no welcome window";
+    ASSERT_TRUE(game.xdotool({"windowactivate", "--sync", id}));
+    GameSession::sleepMs(300);
+    auto keys = [&](const std::string &combination) {
+        game.xdotool({"key", "--clearmodifiers", combination});
+        GameSession::sleepMs(300);
+    };
+    auto typeName = [&](const std::string &name) {
+        keys("alt+n");
+        keys("ctrl+a");
+        game.xdotool({"type", "--delay", "30", name});
+        GameSession::sleepMs(300);
+    };
+
+    // A new child, then a new name for them: the folder stays the one the first name gave.
+    typeName("Leo");
+    keys("alt+e");
+    typeName("Leonardo");
+    keys("alt+r");
+    // Ada is chosen from the list and removed, after the question.
+    keys("alt+d");
+    keys("Home");
+    keys("Down");
+    game.saveScreenshot("children-welcome-window");
+    keys("alt+m");
+    ASSERT_TRUE(game.waitUntil([&] { return game.visibleWindows("Welcome to Zimzam").size() >= 1; }));
+    GameSession::sleepMs(800);
+    game.saveScreenshot("children-remove-question");
+    keys("alt+r");
+    GameSession::sleepMs(500);
+    keys("alt+p");
+
+    ASSERT_TRUE(game.waitForWindow()) << "no game window after Play";
+    ASSERT_TRUE(waitForWhosPlaying(game)) << "children were named but nobody was asked who plays";
+    std::vector<uint8_t> roster = readBytes(game.homeFile(".local/share/zimzam/children/roster"));
+    EXPECT_EQ(std::string(roster.begin(), roster.end()), "@home\t0\tMia\nleo\t1\tLeonardo\n");
+    EXPECT_FALSE(fileExists(game.homeFile(".local/share/zimzam/children/ada/twinkla.dat")))
+        << "Ada's work was not moved away";
+    EXPECT_TRUE(fileExists(game.homeFile(".local/share/Trash/files/ada/twinkla.dat"))) << "Ada's work is not in the trash";
+    game.key("2");
+    ASSERT_TRUE(waitForMenu(game)) << "key 2 did not pick Leonardo";
+    game.closeWindow();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
