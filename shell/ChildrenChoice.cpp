@@ -16,7 +16,7 @@ std::vector<Child> roster;
 // The names of the sixteen pictures, in the sheet's order.
 std::vector<std::string> animalNames() {
     return {_("Cat"), _("Dog"),      _("Rabbit"),   _("Panda"), _("Frog"),   _("Pig"),     _("Lion"),    _("Mouse"),
-            _("Owl"), _("Fish"),     _("Ladybird"), _("Elephant"), _("Chick"), _("Turtle"), _("Penguin"), _("Octopus")};
+            _("Owl"), _("Fish"),     _("Ladybird"), _("Elephant"), _("Bee"), _("Turtle"), _("Penguin"), _("Octopus")};
 }
 
 int chosen(KDialog &dialog) {

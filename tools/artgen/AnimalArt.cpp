@@ -285,33 +285,56 @@ void elephant(cairo_t *cr) {
     cheeks(cr, 70, 22);
 }
 
-void chick(cairo_t *cr) {
-    const Rgb down = pal::sun;
-    // A tuft on top.
-    for (int f = -1; f <= 1; f++) {
-        cairo_save(cr);
-        cairo_translate(cr, 64 + f * 6, 26);
-        cairo_rotate(cr, f * 0.5);
-        ellipsePath(cr, 0, 0, 5, 12);
-        shade(cr, down, 2);
-        cairo_restore(cr);
-    }
-    disc(cr, 64, 70, 42, down);
+void bee(cairo_t *cr) {
+    // Two see-through wings over a striped body, turned a little as if flying.
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
-        cairo_translate(cr, 64 + side * 40, 80);
-        cairo_rotate(cr, side * -0.6);
-        ellipsePath(cr, 0, 0, 9, 18);
-        shade(cr, mix(down, pal::orange, 0.3), 2);
+        cairo_translate(cr, 64 + side * 22, 36);
+        cairo_rotate(cr, side * 0.5);
+        ellipsePath(cr, 0, 0, 16, 24);
+        setColour(cr, hex(0xE8F6FF), 0.9);
+        cairo_fill_preserve(cr);
+        setColour(cr, hex(0x7FB3D9));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
         cairo_restore(cr);
     }
-    eyes(cr, 62, 14, 6);
-    cairo_move_to(cr, 54, 74);
-    cairo_line_to(cr, 74, 74);
-    cairo_line_to(cr, 64, 88);
+    cairo_save(cr);
+    oval(cr, 64, 76, 46, 34, pal::sun);
+    ellipsePath(cr, 64, 76, 46, 34);
+    cairo_clip(cr);
+    for (int stripe = 0; stripe < 3; stripe++) {
+        cairo_rectangle(cr, 42 + stripe * 22, 30, 10, 100);
+        setColour(cr, kBlack);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    ellipsePath(cr, 64, 76, 46, 34);
+    setColour(cr, kBlack);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // The face peeks out at the front, with two feelers.
+    disc(cr, 28, 72, 20, pal::sun);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 24 + side * 6, 54);
+        cairo_curve_to(cr, 22 + side * 8, 42, 14 + side * 10, 38, 12 + side * 12, 40);
+        setColour(cr, kBlack);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    flat(cr, 22, 70, 4, 4.6, kBlack);
+    flat(cr, 34, 70, 4, 4.6, kBlack);
+    cairo_new_path(cr);
+    cairo_arc(cr, 28, 76, 6, M_PI * 0.2, M_PI * 0.8);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // A little sting.
+    cairo_move_to(cr, 108, 72);
+    cairo_line_to(cr, 122, 76);
+    cairo_line_to(cr, 108, 82);
     cairo_close_path(cr);
-    shade(cr, pal::orange, 2);
-    cheeks(cr, 78, 26);
+    setColour(cr, kBlack);
+    cairo_fill(cr);
 }
 
 void turtle(cairo_t *cr) {
@@ -335,7 +358,7 @@ void turtle(cairo_t *cr) {
 }
 
 void penguin(cairo_t *cr) {
-    const Rgb coat = hex(0x22336B);
+    const Rgb coat = hex(0x2A4BD7);
     oval(cr, 64, 66, 42, 50, coat);
     oval(cr, 64, 78, 28, 36, pal::white, 2);
     oval(cr, 64, 46, 30, 22, pal::white, 0);
@@ -367,11 +390,11 @@ void octopus(cairo_t *cr) {
 }
 
 void (*const kAnimals[16])(cairo_t *) = {cat,  dog,  rabbit,   panda,    frog,  pig,    lion,    mouse,
-                                         owl,  fish, ladybird, elephant, chick, turtle, penguin, octopus};
+                                         owl,  fish, ladybird, elephant, bee,   turtle, penguin, octopus};
 // The pale plate behind each animal: its own colour, faded, so the cell reads at a glance.
 const Rgb kPlates[16] = {pal::orange,  hex(0xB07A4A), pal::sky,       hex(0x9A9A9A), pal::leaf,    pal::pink,
                          pal::gold,    hex(0xA7A9B4), pal::grape,     pal::teal,     pal::red,     hex(0x7FA7D9),
-                         pal::sun,     hex(0x2F7D3A), hex(0x22336B), hex(0xE040A0)};
+                         pal::sun,     hex(0x2F7D3A), hex(0x2A4BD7), hex(0xE040A0)};
 
 }  // namespace
 
