@@ -80,7 +80,6 @@ void leaveChild() {
 void changeChild() {
     freeMenu();
     leaveChild();
-    playMusic(kIntroMusic);
     if (!askWhosPlaying()) return;
     initMenu();
 }
@@ -116,6 +115,8 @@ void dispatch(int choice) {
 // too, and the rest screen shows. Then back to the menu for another round, or the end.
 void takeARest() {
     freeMenu();
+    // Resting is no play: the day's count stops until play starts again.
+    stopDailyCount();
     savePrefs();
     playMusic(kRestMusic);
     doRest();
@@ -132,6 +133,7 @@ void takeARest() {
     }
     initMenu();
     playMusic(kIntroMusic);
+    startDailyCount();
     startPlayTime();
 }
 
