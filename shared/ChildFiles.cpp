@@ -11,7 +11,8 @@
 #include "KMiscTools.h"
 #include "PictureFolder.h"
 
-std::string ownFolderOf(int child) {
+// The child's folder name when their work has a folder of its own; empty otherwise.
+static std::string ownFolderOf(int child) {
     if (child < 0 || child >= childCount) return std::string();
     const std::string &folder = children[child].folder;
     return folder == kHomeFolderMark ? std::string() : folder;

@@ -28,6 +28,3 @@ std::string childPicturesFolder();
 // Moves a child's work to the desktop's trash: their own folder, or, for the child who
 // kept the home folder's files, those files. True when nothing of it is left behind.
 bool trashChildsWork(const Child &child);
-
-// The child's folder name when their work has a folder of its own; empty otherwise.
-std::string ownFolderOf(int child);

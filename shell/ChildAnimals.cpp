@@ -4,10 +4,8 @@
 #include "GameObjects.h"
 #include "KGraphic.h"
 
-const char kAnimalSheet[] = "data\\gfx\\animals.tga";
-
 KGraphic *loadAnimalSheet() {
-    KGraphic *sheet = loadGamePicture(kAnimalSheet);
+    KGraphic *sheet = loadGamePicture("data\\gfx\\animals.tga");
     sheet->setTextureQuality(true);
     return sheet;
 }

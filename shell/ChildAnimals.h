@@ -5,7 +5,6 @@
 class KGraphic;
 
 constexpr int kAnimalSide = 128;
-extern const char kAnimalSheet[];
 
 // The sheet, loaded and smoothed for drawing smaller than drawn.
 KGraphic *loadAnimalSheet();

@@ -11,6 +11,7 @@
 
 #include "Children.h"
 #include "ChildFolders.h"
+#include "ChildrenChoice.h"
 #include "DailyPlayTime.h"
 #include "PrinterRest.h"
 #include "Settings.h"
@@ -225,4 +226,25 @@ TEST(PrinterRest, RestsForTheDelayAfterAPrintAcrossTheClocksWrap) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(restsAfterPrint(c.printed, c.at, c.now, c.delay), c.rests) << c.at << " " << c.now << " " << c.delay;
+}
+
+TEST(ChildrenChoice, AddingAndRenamingKeepNamesApartAndFoldersForGood) {
+    std::vector<Child> roster;
+    EXPECT_EQ(addChildNamed(roster, "Mia"), 0);
+    EXPECT_EQ(addChildNamed(roster, "Leo"), 1);
+    EXPECT_EQ(addChildNamed(roster, "  "), -1) << "a name of spaces is no name";
+    EXPECT_EQ(addChildNamed(roster, "Mia"), -1) << "two children of one name cannot be told apart";
+    ASSERT_EQ(roster.size(), 2u);
+
+    EXPECT_FALSE(renameChild(roster, 1, "Mia")) << "another child's name";
+    EXPECT_FALSE(renameChild(roster, 1, ""));
+    EXPECT_FALSE(renameChild(roster, 5, "Bo")) << "no such child";
+    EXPECT_TRUE(renameChild(roster, 1, " Leonardo\t"));
+    EXPECT_TRUE(renameChild(roster, 0, "Mia")) << "a child may keep their own name";
+    EXPECT_EQ(roster[1].name, "Leonardo");
+    EXPECT_EQ(roster[1].folder, "leo");
+    EXPECT_EQ(roster[0].folder, kHomeFolderMark);
+    // The old name is free again, and gets a folder of its own.
+    EXPECT_EQ(addChildNamed(roster, "Leo"), 2);
+    EXPECT_EQ(roster[2].folder, "leo-2");
 }
