@@ -38,6 +38,7 @@ Grid gridFor(int count) {
 }
 
 struct Screen {
+    KGraphic *backdrop = nullptr;
     KGraphic *animals = nullptr;
     KGraphic *names[kMostChildren] = {};
     KSound *hello = nullptr;
@@ -46,7 +47,7 @@ struct Screen {
 
 void drawScreen(const Screen &screen, int over, int picked, float helloPhase) {
     KGraphic::setDefaultWorldView();
-    KGraphic::drawRect(0, 0, 640, 480, 0.99f, 0.95f, 0.86f, 1);
+    if (screen.backdrop) screen.backdrop->blitRect(0, 0, 640, 480, 0, 0, false, false);
     for (int i = 0; i < childCount; i++) {
         AnimalCell cell = whosPlayingCell(i, childCount);
         if (i == over && !screen.resting[i])
@@ -64,6 +65,7 @@ void drawScreen(const Screen &screen, int over, int picked, float helloPhase) {
 }
 
 void openScreen(Screen &screen) {
+    screen.backdrop = loadGamePicture("data\\gfx\\whosplaying.bmp");
     screen.animals = loadAnimalSheet();
     const AnimalCell first = whosPlayingCell(0, childCount);
     const int nameWidth = first.size + kGap - 2;
@@ -83,6 +85,7 @@ void openScreen(Screen &screen) {
 }
 
 void closeScreen(Screen &screen) {
+    deleteAndClear(screen.backdrop);
     deleteAndClear(screen.animals);
     for (KGraphic *&name : screen.names) deleteAndClear(name);
     deleteAndClear(screen.hello);

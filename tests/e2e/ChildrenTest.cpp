@@ -26,14 +26,9 @@ GameOptions classOptions(const std::string &settings) {
     return options;
 }
 
-// "Who's playing?" fills the screen with its pale cream, corner to corner.
+// "Who's playing?": its backdrop shows along the top, where no animal of two children sits.
 bool whosPlayingShowing(GameSession &game) {
-    Screenshot shot = game.grab();
-    for (const auto &spot : {std::pair<int, int>{3, 470}, {636, 3}, {636, 476}}) {
-        Rgb c = shot.game(spot.first, spot.second);
-        if (std::abs(c.r - 252) > 6 || std::abs(c.g - 242) > 6 || std::abs(c.b - 219) > 6) return false;
-    }
-    return true;
+    return game.regionMatch("gfx/whosplaying.bmp", 0, 0, 640, 100, 0, 0) > 0.85;
 }
 
 bool waitForWhosPlaying(GameSession &game, int timeoutMs = 60000) {
