@@ -45,8 +45,8 @@ struct Screen {
     bool resting[kMostChildren] = {};
 };
 
+// Draws a frame; the caller set the default world view first, which pumps an event.
 void drawScreen(const Screen &screen, int over, int picked, float helloPhase) {
-    KGraphic::setDefaultWorldView();
     if (screen.backdrop) screen.backdrop->blitRect(0, 0, 640, 480, 0, 0, false, false);
     for (int i = 0; i < childCount; i++) {
         AnimalCell cell = whosPlayingCell(i, childCount);
@@ -99,6 +99,7 @@ void sayHello(Screen &screen, int picked) {
     for (uint32_t elapsed = 0; elapsed < kHelloMs && !KWindow::isQuit();
          elapsed = KMiscTools::getMilliseconds() - start) {
         float phase = float(elapsed) / kHelloMs;
+        KGraphic::setDefaultWorldView();
         drawScreen(screen, -1, picked, phase < 0.5f ? 2 * phase : 2 - 2 * phase);
         KWindow::flipBackBuffer(true);
     }
@@ -135,11 +136,14 @@ int doWhosPlaying() {
     bool buttonWasDown = true;
     int picked = -1;
     while (picked < 0 && !KWindow::isQuit()) {
+        // The event pumped here may move the pointer (a Tab) and press the button at once:
+        // where it is and the button are read together after it.
+        KGraphic::setDefaultWorldView();
         const short x = KInput::getMouseX(), y = KInput::getMouseY();
+        const bool down = KInput::getLeftButtonState();
         const int over = childAtPoint(x, y, childCount);
         drawScreen(screen, over, -1, 0);
         drawPointer();
-        const bool down = KInput::getLeftButtonState();
         int wanted = down && !buttonWasDown ? over : -1;
         buttonWasDown = down;
         for (int k = 0; k < 9; k++)

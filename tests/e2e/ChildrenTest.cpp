@@ -185,3 +185,30 @@ TEST(Children, TheWelcomeWindowAddsRenamesAndRemovesChildrenAndTheGameAsksWhoIsP
     game.closeWindow();
     EXPECT_EQ(game.waitForExit(), 0);
 }
+
+TEST(Children, WithTheKeyboardPointerTabVisitsEachAnimalAndTheMenuBadge) {
+    GameSession game(classOptions("children=Mia;Leo\nkeyboard-pointer=true\n"));
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(waitForWhosPlaying(game));
+    // The second stop is Leo's animal; Return is the button, pressed once the pointer is
+    // seen there, as a person does.
+    game.key("Tab");
+    game.key("Tab");
+    GameSession::sleepMs(500);
+    game.key("Return");
+    ASSERT_TRUE(waitForMenu(game)) << "Tab and Return did not pick a child";
+    ASSERT_TRUE(openGlowScreen(game));
+    pickPen(game, 6);
+    tap(game, holeX(3), holeY(3));
+    ASSERT_TRUE(escapeToMenu(game));
+    EXPECT_EQ(savedHole(readBytes(game.homeFile(kLeosBoards)), 0, 3, 3), 6) << "the peg is not Leo's";
+    EXPECT_FALSE(fileExists(game.homeFile("twinkla.dat"))) << "Mia's boards were written";
+    // On the menu the badge is the first stop.
+    game.moveTo(320, 300);
+    game.key("Tab");
+    GameSession::sleepMs(500);
+    game.key("Return");
+    EXPECT_TRUE(waitForWhosPlaying(game)) << "the badge was not the menu's first Tab stop";
+    game.closeWindow();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
