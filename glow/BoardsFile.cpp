@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "BackgroundSave.h"
-#include "HomeFiles.h"
+#include "ChildFiles.h"
 #include "KMiscTools.h"
 #include "PegBoards.h"
 
@@ -36,7 +36,7 @@ static void boardsFromBytes(const uint8_t *bytes) {
 
 const char *boardsFilePath() {
     static char path[KMiscTools::kPathSize];
-    return homeFilePath("twinkla.dat", path, sizeof path) ? path : nullptr;
+    return childFilePath("twinkla.dat", path, sizeof path) ? path : nullptr;
 }
 
 bool readBoards(const char *path, bool *whole) {

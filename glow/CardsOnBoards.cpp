@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "KMiscTools.h"
+#include "ChildFiles.h"
 #include "BackgroundSave.h"
 
 CardOnBoard cardsOnBoards[kBoardCount];
@@ -21,8 +21,8 @@ static bool makeFolders(const std::string &folder) {
 }
 
 std::string cardsOnBoardsPath() {
-    std::string data = KMiscTools::accountDataFolder();
-    return data.empty() ? std::string() : data + "/zimzam/cards-on-boards";
+    std::string data = childDataFolder();
+    return data.empty() ? std::string() : data + "/cards-on-boards";
 }
 
 std::string cardsOnBoardsText() {

@@ -20,6 +20,7 @@
 #include "KWindow.h"
 #include "PegBoards.h"
 #include "PenPalette.h"
+#include "PrinterRest.h"
 #include "Preferences.h"
 #include "ScreenButton.h"
 #include "TabStops.h"
@@ -123,7 +124,10 @@ static bool pressedAtRest(TwinklaVisit &visit, KGraphic *sheet, const ScreenButt
 static void cameraAndPrinterButtons(TwinklaVisit &visit) {
     KGraphic *sheet = visit.pictures.cameraSheet;
     if (pressedAtRest(visit, sheet, kCameraButton)) visit.camera.pictureAsked = true;
-    if (preferences.printEnabled == 1 && pressedAtRest(visit, sheet, kPrinterButton)) visit.printAsked = true;
+    if (preferences.printEnabled == 1 && printerResting())
+        serveScreenButton(sheet, kPrinterButton, false);
+    else if (preferences.printEnabled == 1 && pressedAtRest(visit, sheet, kPrinterButton))
+        visit.printAsked = true;
     if (cameraKeysPressed()) visit.camera.pictureAsked = true;
 }
 
@@ -132,6 +136,7 @@ static void servePrintAndCamera(TwinklaVisit &visit) {
     if (visit.printAsked) {
         visit.printAsked = false;
         printBoard(visit.pictures, currentGrid);
+        notePrinted();
     }
     if (visit.camera.pictureAsked) {
         visit.camera.pictureAsked = false;

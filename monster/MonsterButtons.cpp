@@ -13,6 +13,7 @@
 #include "MonsterClearing.h"
 #include "MonsterPrint.h"
 #include "Preferences.h"
+#include "PrinterRest.h"
 #include "GameGlobals.h"
 
 int bottomButtonsY = 420;
@@ -74,7 +75,9 @@ void doButtons(KGraphic *buttons) {
 
     if (preferences.printEnabled == 1) {
         int printY = bottomButtonsY - 15;
-        if (!carrying && 286 <= x && x <= 370 && 405 <= y && y <= 470) {
+        if (printerResting()) {
+            buttons->blitAlphaRectFx(kPrint.x1, kPrint.y1, kPrint.x2, kPrint.y2, 286, short(printY), 0, 1, 0.35f);
+        } else if (!carrying && 286 <= x && x <= 370 && 405 <= y && y <= 470) {
             drawZoomed(buttons, kPrint, 286, printY, kButtonZoom);
             if (down) {
                 playClick();

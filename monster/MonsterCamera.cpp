@@ -1,6 +1,7 @@
 #include "MonsterCamera.h"
 
 #include "BuiltMonsters.h"
+#include "PrinterRest.h"
 #include "ButtonRelease.h"
 #include "Camera.h"
 #include "GameGlobals.h"
@@ -45,6 +46,7 @@ void servePrintAndCamera() {
     if (printAsked) {
         printAsked = false;
         printMonster();
+        notePrinted();
     }
     if (camera.pictureAsked) {
         camera.pictureAsked = false;

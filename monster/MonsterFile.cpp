@@ -6,7 +6,7 @@
 #include "BackgroundSave.h"
 #include "BigEndian.h"
 #include "BuiltMonsters.h"
-#include "HomeFiles.h"
+#include "ChildFiles.h"
 #include "KMiscTools.h"
 
 static_assert(sizeof(allMonsters) == kMonsterFileSize, "the file is a plain image of the table");
@@ -43,7 +43,7 @@ void decodeMonsters(const uint8_t *image, size_t size) {
 
 bool loadMonsters() {
     char path[KMiscTools::kPathSize];
-    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return false;
+    if (!childFilePath("wonkymon.dat", path, sizeof path)) return false;
     FILE *file = fopen(path, "rb");
     if (!file) return false;
     static uint8_t image[kMonsterFileSize];
@@ -55,7 +55,7 @@ bool loadMonsters() {
 
 bool saveMonsters(bool inBackground) {
     char path[KMiscTools::kPathSize];
-    if (!homeFilePath("wonkymon.dat", path, sizeof path)) return false;
+    if (!childFilePath("wonkymon.dat", path, sizeof path)) return false;
     static uint8_t image[kMonsterFileSize];
     encodeMonsters(image);
     return saveUserFile(path, image, sizeof image, inBackground);

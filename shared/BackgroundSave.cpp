@@ -26,6 +26,7 @@ struct WaitingFile {
     uint64_t copy = 0;        // which hand-over the bytes are, to tell a newer one
     Clock::time_point due;    // not written before
     bool forced = false;      // writeWaitingFiles wants one try now
+    bool heedsHands = true;   // waits while the hands are busy
     int failedTries = 0;
 };
 
@@ -54,7 +55,9 @@ WaitingFile *find(Keeper &k, const std::string &path) {
 WaitingFile *next(Keeper &k, Clock::time_point &when) {
     WaitingFile *first = nullptr;
     for (WaitingFile &f : k.files) {
-        Clock::time_point at = f.forced ? Clock::time_point() : std::max(f.due, k.handsBusyUntil);
+        Clock::time_point at = f.forced       ? Clock::time_point()
+                               : f.heedsHands ? std::max(f.due, k.handsBusyUntil)
+                                              : f.due;
         if (!first || at < when) {
             first = &f;
             when = at;
@@ -135,7 +138,7 @@ struct WriteOnExit {
 
 }  // namespace
 
-void handOverFile(const char *path, const void *bytes, size_t size, uint32_t stillMs) {
+void handOverFile(const char *path, const void *bytes, size_t size, uint32_t stillMs, bool heedsHands) {
     Keeper &k = keeper();
     std::lock_guard<std::mutex> held(k.lock);
     WaitingFile *file = find(k, path);
@@ -148,6 +151,7 @@ void handOverFile(const char *path, const void *bytes, size_t size, uint32_t sti
     file->bytes.assign(first, first + size);
     file->copy = ++k.copies;
     file->due = Clock::now() + std::chrono::milliseconds(stillMs);
+    file->heedsHands = heedsHands;
     k.wake.notify_one();
 }
 

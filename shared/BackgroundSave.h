@@ -16,8 +16,10 @@ constexpr uint32_t kRetryMilliseconds = 3000;
 constexpr int kTriesBeforeTelling = 3;
 
 // Hands over the newest bytes of the file at path (replacing any copy still waiting), to be
-// written once nothing newer has come and the hands have been still for stillMs.
-void handOverFile(const char *path, const void *bytes, size_t size, uint32_t stillMs = kStillMilliseconds);
+// written once nothing newer has come and the hands have been still for stillMs. A file
+// that does not heed the hands (a clock's count, say) is written stillMs after, busy or not.
+void handOverFile(const char *path, const void *bytes, size_t size, uint32_t stillMs = kStillMilliseconds,
+                  bool heedsHands = true);
 
 // The child's hands are busy (a button is held): nothing waiting is written sooner than
 // stillMs from now.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ChildFiles.h"
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -68,7 +69,7 @@ bool keepPicture(Camera &camera, const char *activity, const PictureArea &area, 
                 const uint8_t *from = screen.get() + (size_t(area.y + row) * screenWidth + area.x) * 4;
                 std::copy(from, from + size_t(area.width) * 4, picture.get() + size_t(row) * area.width * 4);
             }
-            kept = keepPictureIn(KMiscTools::getPicturesFolder(), activity, std::time(nullptr), picture.get(),
+            kept = keepPictureInFolder(childPicturesFolder(), activity, std::time(nullptr), picture.get(),
                                  area.width, area.height, work, &written, &why);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ChildFiles.h"
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KThumbnails.h"
@@ -25,7 +26,7 @@ void forgetBigPicture(MyPictures &g) {
 void listPictures(MyPictures &g, uint32_t now) {
     const std::string highlightedPath =
         g.highlighted < pictureCount(g) ? g.pictures[size_t(g.highlighted)].path : std::string();
-    std::vector<FolderPicture> found = picturesToShow(keptPicturesFolder(), g.activity);
+    std::vector<FolderPicture> found = picturesToShow(childPicturesFolder(), g.activity);
     found.erase(std::remove_if(found.begin(), found.end(),
                                [&](const FolderPicture &p) { return g.unusable.count(p.path) > 0; }),
                 found.end());

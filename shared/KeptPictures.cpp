@@ -46,7 +46,12 @@ std::string keptPictureName(const char *activity, const std::tm &when, int copy)
 
 bool keepPictureIn(const char *picturesFolder, const char *activity, std::time_t when, const uint8_t *rgba,
                    int width, int height, const std::string &work, std::string *written, std::string *why) {
-    const std::string folder = zimzamFolderIn(picturesFolder ? picturesFolder : "");
+    return keepPictureInFolder(zimzamFolderIn(picturesFolder ? picturesFolder : ""), activity, when, rgba, width,
+                               height, work, written, why);
+}
+
+bool keepPictureInFolder(const std::string &folder, const char *activity, std::time_t when, const uint8_t *rgba,
+                         int width, int height, const std::string &work, std::string *written, std::string *why) {
     if (folder.empty()) {
         *why = "there is no pictures folder";
         return false;

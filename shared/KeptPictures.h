@@ -17,3 +17,6 @@ std::string keptPictureName(const char *activity, const std::tm &when, int copy)
 // path; on failure *why says what went wrong, in a line for standard error.
 bool keepPictureIn(const char *picturesFolder, const char *activity, std::time_t when, const uint8_t *rgba,
                    int width, int height, const std::string &work, std::string *written, std::string *why);
+// The same into the given folder itself (a child's own, say); an empty folder means none.
+bool keepPictureInFolder(const std::string &folder, const char *activity, std::time_t when, const uint8_t *rgba,
+                         int width, int height, const std::string &work, std::string *written, std::string *why);

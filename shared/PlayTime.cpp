@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "DailyPlayTime.h"
 #include "Settings.h"
 
 namespace {
@@ -23,6 +24,8 @@ void stopPlayTime() {
 }
 
 bool playTimeIsUp() {
+    countDailyPlay();
+    if (dailyPlayIsUp()) return true;
     double minutes = settingNumber(kSettingPlayMinutes);
     if (!counting || minutes <= 0) return false;
     // A monotonic clock: changing the computer's time neither ends play nor prolongs it.

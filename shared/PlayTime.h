@@ -6,6 +6,7 @@
 void startPlayTime();
 // Stops counting, as before the first start.
 void stopPlayTime();
-// True once play-minutes have passed since startPlayTime; never while no limit is set
-// (play-minutes 0) or the clock is stopped.
+// True once play-minutes have passed since startPlayTime, or the day's
+// play-minutes-per-day are used up (the day's count goes on as it is asked); never while
+// no limit is set or the clocks are stopped.
 bool playTimeIsUp();

@@ -14,7 +14,7 @@ const char kGroup[] = "zimzam";
 const char kLockedKey[] = "locked";
 const char kFileInFolder[] = "/zimzam/settings.ini";
 
-enum RuleType { kFlag, kWhole, kDecimal, kWord };
+enum RuleType { kFlag, kWhole, kDecimal, kWord, kList };
 
 struct SettingRule {
     const char *key;
@@ -46,6 +46,9 @@ const SettingRule kRules[kSettingCount] = {
     {"pointer-mode", kWord, 0, 1, "press|click", kPointerPress},
     {"keyboard-pointer", kFlag, 0, 1, nullptr, 0},
     {"pointer-size", kWhole, 1, 3, nullptr, 1},
+    {"children", kList, 0, 0, nullptr, 0},
+    {"play-minutes-per-day", kDecimal, 0, 1440, nullptr, 0},
+    {"print-delay", kWhole, 0, 3600, nullptr, 0},
 };
 
 const char *const kSourceNames[] = {"built-in", "machine", "account", "command line"};
@@ -67,10 +70,28 @@ std::vector<std::string> wordsOf(const SettingRule &rule) {
     return words;
 }
 
-std::string formatValue(int key, double value) {
+// A list as a settings file writes it: words between semicolons, a semicolon or
+// backslash inside a word escaped.
+std::string listText(const std::vector<std::string> &list) {
+    std::string text;
+    for (const std::string &word : list) {
+        for (char c : word) {
+            if (c == ';' || c == '\\') text += '\\';
+            text += c;
+        }
+        text += ';';
+    }
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+std::string formatValue(int key, const Setting &setting) {
     const SettingRule &rule = kRules[key];
+    const double value = setting.value;
     char text[64];
     switch (rule.type) {
+    case kList:
+        return listText(setting.list);
     case kFlag:
         return value != 0 ? "true" : "false";
     case kWord: {
@@ -100,6 +121,8 @@ std::string expected(const SettingRule &rule) {
     case kDecimal:
         snprintf(text, sizeof text, "a number from %g to %g", rule.least, rule.most);
         return text;
+    case kList:
+        return "names between semicolons";
     case kWord:
     default: {
         // "menu or quit", "auto, 1, 2, 3 or 4"
@@ -203,14 +226,22 @@ void applyFile(const std::string &path, SettingSource source, FILE *complaints) 
         Setting &setting = settings[key];
         if (source == kFromAccount && setting.locked) {
             complain(complaints, path, line, kRules[key].key,
-                     "locked by the computer's administrator; using " + formatValue(key, setting.value));
+                     "locked by the computer's administrator; using " + formatValue(key, setting));
+            continue;
+        }
+        if (kRules[key].type == kList) {
+            std::vector<std::string> list;
+            file->getList(kGroup, kRules[key].key, list);
+            setting.list = list;
+            setting.source = source;
+            setting.file = path;
             continue;
         }
         double value = 0;
         if (!readValue(*file, key, value)) {
             complain(complaints, path, line, kRules[key].key,
                      "'" + shortened(file->rawValue(kGroup, name.c_str())) + "' is not " + expected(kRules[key]) +
-                         "; using " + formatValue(key, setting.value));
+                         "; using " + formatValue(key, setting));
             continue;
         }
         setting.value = value;
@@ -222,7 +253,7 @@ void applyFile(const std::string &path, SettingSource source, FILE *complaints) 
 }  // namespace
 
 void resetSettings() {
-    for (int i = 0; i < kSettingCount; i++) settings[i] = Setting{kRules[i].builtIn, kFromBuiltIn, std::string(), false};
+    for (int i = 0; i < kSettingCount; i++) settings[i] = Setting{kRules[i].builtIn, {}, kFromBuiltIn, std::string(), false};
 }
 
 // Until the files are read, the game runs on the built-in values.
@@ -258,7 +289,11 @@ void setFromCommandLine(SettingKey key, double value) {
 }
 
 std::string settingText(SettingKey key) {
-    return formatValue(key, settings[key].value);
+    return formatValue(key, settings[key]);
+}
+
+const std::vector<std::string> &settingList(SettingKey key) {
+    return settings[key].list;
 }
 
 bool settingFlag(SettingKey key) {
@@ -288,6 +323,6 @@ void printSettings(FILE *out) {
         if (!setting.file.empty()) from += " " + setting.file;
         if (setting.locked) from += ", locked";
         // The comment stands on its own line, so the output can serve as a settings file.
-        fprintf(out, "# %s\n%s=%s\n", from.c_str(), kRules[i].key, formatValue(i, setting.value).c_str());
+        fprintf(out, "# %s\n%s=%s\n", from.c_str(), kRules[i].key, formatValue(i, setting).c_str());
     }
 }

@@ -28,6 +28,9 @@ enum SettingKey {
     kSettingPointerMode,
     kSettingKeyboardPointer,
     kSettingPointerSize,
+    kSettingChildren,
+    kSettingPlayMinutesPerDay,
+    kSettingPrintDelay,
     kSettingCount
 };
 
@@ -41,6 +44,7 @@ enum PointerMode { kPointerPress = 0, kPointerClick = 1 };
 
 struct Setting {
     double value;         // a flag is 0 or 1, a choice its index among the rule's words
+    std::vector<std::string> list;  // the words of a list setting, in order
     SettingSource source;
     std::string file;     // the file it came from, when it came from one
     bool locked;          // a machine's file fixed it: no account file and no choice may change it
@@ -62,6 +66,8 @@ void resetSettings();
 void setFromCommandLine(SettingKey key, double value);
 
 bool settingFlag(SettingKey key);
+// The words of a list setting ("children=Mia;Leo" gives Mia and Leo); empty when none.
+const std::vector<std::string> &settingList(SettingKey key);
 double settingNumber(SettingKey key);
 // The value of a setting as its file would write it ("auto", "fr", "true", "20").
 std::string settingText(SettingKey key);

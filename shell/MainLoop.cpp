@@ -1,6 +1,11 @@
 #include "MainLoop.h"
 
 #include "BackgroundSave.h"
+#include "Children.h"
+#include "DailyPlayTime.h"
+#include "BoardHistory.h"
+#include "MonsterHistory.h"
+#include "WhosPlaying.h"
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -51,6 +56,34 @@ void runActivity(void (*activity)(), const char *music) {
     playMusic(kIntroMusic);
 }
 
+// "Who's playing?" until a child is picked; the picked child's work, undo steps and day's
+// play start afresh. False when the window quits instead.
+bool askWhosPlaying() {
+    const int picked = doWhosPlaying();
+    if (picked < 0) return false;
+    playingChild = picked;
+    forgetBoardHistories();
+    forgetMonsterHistories();
+    startDailyCount();
+    startPlayTime();
+    return true;
+}
+
+// The child playing leaves: their day's play and every file of theirs still waiting are
+// written before anyone else's work is read.
+void leaveChild() {
+    stopDailyCount();
+    writeWaitingFiles();
+    playingChild = -1;
+}
+
+void changeChild() {
+    freeMenu();
+    leaveChild();
+    if (!askWhosPlaying()) return;
+    initMenu();
+}
+
 void dispatch(int choice) {
     switch (choice) {
     case kMenuTwinkla:
@@ -61,6 +94,10 @@ void dispatch(int choice) {
         break;
     case kMenuQuit:
         KWindow::terminate();
+        break;
+    case kMenuWhosPlaying:
+        snd_click->playSample();
+        changeChild();
         break;
     case kMenuOptions:
         snd_click->playSample();
@@ -78,6 +115,8 @@ void dispatch(int choice) {
 // too, and the rest screen shows. Then back to the menu for another round, or the end.
 void takeARest() {
     freeMenu();
+    // Resting is no play: the day's count stops until play starts again.
+    stopDailyCount();
     savePrefs();
     playMusic(kRestMusic);
     doRest();
@@ -85,8 +124,16 @@ void takeARest() {
         KWindow::terminate();
         return;
     }
+    if (childrenNamed()) {
+        // The next child's turn.
+        leaveChild();
+        playMusic(kIntroMusic);
+        if (askWhosPlaying()) initMenu();
+        return;
+    }
     initMenu();
     playMusic(kIntroMusic);
+    startDailyCount();
     startPlayTime();
 }
 
@@ -122,12 +169,20 @@ void menuTurn() {
 }
 
 void runMenuLoop() {
-    startPlayTime();
+    if (childrenNamed()) {
+        freeMenu();
+        if (!askWhosPlaying()) return;
+        initMenu();
+    } else {
+        startDailyCount();
+        startPlayTime();
+    }
     while (!KWindow::isQuit()) menuTurn();
 }
 
 void shutDownGame() {
     KInput::showPointer();
+    stopDailyCount();
     savePrefs();
     deleteAndClear(snd_click);
     deleteAndClear(snd_music);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "ChildAnimals.h"
+#include "Children.h"
+#include "FreshKeys.h"
 #include "GameObjects.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -22,6 +25,9 @@ float menuPhase = 0.0f;
 
 namespace {
 
+KGraphic *surf_animals = nullptr;
+FreshKeys menuKeys;
+
 const char *const kButtonImages[2][2] = {
     {"data\\gfx\\bttwinkla.tga", "data\\gfx\\bttwinklaon.tga"},
     {"data\\gfx\\btmonster.tga", "data\\gfx\\btmonsteron.tga"},
@@ -32,10 +38,11 @@ const int kButtonChoices[2] = {kMenuTwinkla, kMenuWonkyMonster};
 const short kNoSignLeft = 180, kNoSignTop = 383;
 const short kNoDoorLeft = 530, kNoDoorTop = 400;
 
-// Tab takes the keyboard's pointer to the two activities, then the sign and the door
-// where they are shown.
+// Tab takes the keyboard's pointer to the child's badge where it is shown, the two
+// activities, then the sign and the door where they are shown.
 void setMenuTabStops() {
     TabStops stops;
+    if (menuShowsBadge()) stops.add(kBadgeLeft + kBadgeSide / 2, kBadgeTop + kBadgeSide / 2);
     for (const MenuButton &button : gamebuttons)
         if (button.image) stops.add(button.x + button.image->getWidth() / 2, button.y + button.image->getHeight() / 2);
     if (menuShowsOptions()) stops.add(315, 440);
@@ -51,6 +58,10 @@ void coverWith(KGraphic *piece, short left, short top) {
 
 bool menuShowsDoor() {
     return settingFlag(kSettingAllowQuit);
+}
+
+bool menuShowsBadge() {
+    return childrenNamed() && playingChild >= 0 && playingChild < childCount;
 }
 
 bool menuShowsOptions() {
@@ -72,6 +83,8 @@ void initMenu() {
         gamebuttons[i].image = loadGamePicture(kButtonImages[i][0]);
         gamebuttons[i].imageOver = loadGamePicture(kButtonImages[i][1]);
     }
+    if (menuShowsBadge()) surf_animals = loadAnimalSheet();
+    holdKeysDownNow(menuKeys);
     setMenuTabStops();
 }
 
@@ -79,6 +92,7 @@ void freeMenu() {
     deleteAndClear(surf_menu);
     deleteAndClear(surf_menuNoSign);
     deleteAndClear(surf_menuNoDoor);
+    deleteAndClear(surf_animals);
     for (MenuButton &button : gamebuttons) {
         deleteAndClear(button.image);
         deleteAndClear(button.imageOver);
@@ -115,6 +129,17 @@ int doMenu() {
     coverWith(surf_menuNoSign, kNoSignLeft, kNoSignTop);
     coverWith(surf_menuNoDoor, kNoDoorLeft, kNoDoorTop);
     menuPhase = nextMenuPhase(menuPhase);
+
+    if (surf_animals) {
+        bool overBadge = pointerInBox(mouseX, mouseY, kBadgeLeft, kBadgeTop, kBadgeSide - 1, kBadgeSide - 1);
+        bool f12 = freshPress(menuKeys, K_KEY_F12);
+        if ((overBadge && buttonDown) || f12) return kMenuWhosPlaying;
+        // A lit ring under the pointer, as the activity buttons light up.
+        if (overBadge)
+            KGraphic::drawRect(kBadgeLeft - 3, kBadgeTop - 3, kBadgeLeft + kBadgeSide + 3, kBadgeTop + kBadgeSide + 3,
+                               1.0f, 0.85f, 0.3f, 0.6f);
+        drawAnimal(surf_animals, children[playingChild].animal, kBadgeLeft, kBadgeTop, kBadgeSide);
+    }
 
     for (int i = 0; i < 2; i++) {
         MenuButton &button = gamebuttons[i];

@@ -20,7 +20,11 @@ enum MenuChoice {
     kMenuWonkyMonster = 2,
     kMenuQuit = 3,
     kMenuOptions = 4,
+    kMenuWhosPlaying = 5,  // the child's badge or F12: back to "Who's playing?"
 };
+
+// The playing child's animal in the top-left corner, clear of the bobbing buttons.
+constexpr short kBadgeLeft = 8, kBadgeTop = 6, kBadgeSide = 56;
 
 extern KGraphic *surf_menu;
 // Bare background laid over the sign and the door where a grown-up turned them off.
@@ -49,4 +53,6 @@ int menuAreaAt(short x, short y);
 // of one not shown is no choice.
 bool menuShowsDoor();
 bool menuShowsOptions();
+// Whether the menu shows the playing child's badge (children are named and one plays).
+bool menuShowsBadge();
 int menuChoiceAllowed(int choice);

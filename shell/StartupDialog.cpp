@@ -5,6 +5,7 @@
 
 #include "AccessChoice.h"
 #include "BigEndian.h"
+#include "ChildrenChoice.h"
 #include "HomeFiles.h"
 #include "KDialog.h"
 #include "KLanguage.h"
@@ -69,7 +70,7 @@ bool handleCommand(KDialog &dialog, uint32_t command) {
         _play = false;
         return true;
     default:
-        return false;
+        return handleChildrenCommand(dialog, command);
     }
 }
 
@@ -86,6 +87,7 @@ void showLocks(KDialog &dialog) {
         {kControlClickToCarry, kSettingPointerMode},
         {kControlKeyboardPointer, kSettingKeyboardPointer},
         {kControlPointerSize, kSettingPointerSize},
+        {kControlChildren, kSettingChildren},
     };
     bool any = false;
     for (const auto &lockable : kLockable)
@@ -112,6 +114,7 @@ void showRecord(KDialog &dialog) {
     KDialog::setControlValue(dialog.getControl(kControlClickToCarry), access.clickToCarry ? 1 : 0);
     KDialog::setControlValue(dialog.getControl(kControlKeyboardPointer), access.keyboardPointer ? 1 : 0);
     KDialog::setControlValue(dialog.getControl(kControlPointerSize), access.pointerSize - 1);
+    showChildren(dialog);
     showLocks(dialog);
 }
 

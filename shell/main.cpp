@@ -4,6 +4,7 @@
 
 #include "AccessChoice.h"
 #include "BackgroundSave.h"
+#include "Children.h"
 #include "CommandLine.h"
 #include "GamepadChoice.h"
 #include "HomeWarning.h"
@@ -77,6 +78,8 @@ int main(int argc, char **argv) {
                                               ? static_cast<int>(settingNumber(kSettingWindowSize))
                                               : -1);
 
+    // The welcome window may have named, renamed or removed children.
+    settleChildren();
     openGameWindow();
     // Over the game's window, so a parent sees it before the child starts.
     warnWhenHomeIsUnwritable();

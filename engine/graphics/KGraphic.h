@@ -15,6 +15,9 @@ public:
     bool loadPicture(const char *path, bool alpha, bool exact);
     // A picture made in memory: width x height RGBA pixels, top row first.
     bool loadPixels(const uint8_t *rgba, int width, int height, bool alpha, bool exact);
+    // A line of white, outlined text pixelHeight tall, centred in maxWidth and cut with an
+    // ellipsis when longer: words for grown-ups (a child's name). False for empty text.
+    bool loadText(const char *text, int pixelHeight, int maxWidth);
     void freePicture();
     float getWidth();
     float getHeight();

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "HostImage.h"
+#include "HostText.h"
 #include "KMiscTools.h"
 
 namespace {
@@ -132,6 +133,16 @@ bool KGraphic::loadPicture(const char *path, bool alpha, bool exact) {
     delete[] image;
     finishTexture(alpha, exact);
     return true;
+}
+
+bool KGraphic::loadText(const char *text, int pixelHeight, int maxWidth) {
+    HostPixels pixels;
+    if (!hostTextPixels(text, pixelHeight, maxWidth, &pixels)) {
+        freePicture();
+        _width = _height = 0;
+        return false;
+    }
+    return loadPixels(pixels.rgba.data(), pixels.width, pixels.height, true, false);
 }
 
 bool KGraphic::loadPixels(const uint8_t *rgba, int width, int height, bool alpha, bool exact) {

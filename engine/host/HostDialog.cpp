@@ -218,6 +218,66 @@ void hostKeepChoices(HostControl *control, int count) {
         gtk_combo_box_text_remove(GTK_COMBO_BOX_TEXT(object), n - 1);
 }
 
+void hostSetChoices(HostControl *control, const std::vector<std::string> &rows) {
+    GObject *object = reinterpret_cast<GObject *>(control);
+    if (!GTK_IS_COMBO_BOX_TEXT(object)) return;
+    gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(object));
+    for (const std::string &row : rows) {
+        // A name may hold anything; GTK takes only valid UTF-8.
+        gchar *valid = g_utf8_make_valid(row.c_str(), -1);
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(object), valid);
+        g_free(valid);
+    }
+}
+
+std::string hostControlText(HostControl *control) {
+    GObject *object = reinterpret_cast<GObject *>(control);
+    if (!GTK_IS_ENTRY(object)) return std::string();
+    return gtk_entry_get_text(GTK_ENTRY(object));
+}
+
+void hostSetControlText(HostControl *control, const char *text) {
+    GObject *object = reinterpret_cast<GObject *>(control);
+    if (!GTK_IS_ENTRY(object)) return;
+    gchar *valid = g_utf8_make_valid(text ? text : "", -1);
+    gtk_entry_set_text(GTK_ENTRY(object), valid);
+    g_free(valid);
+}
+
+static void onChanged(GObject *, gpointer data) {
+    (*static_cast<std::function<void()> *>(data))();
+}
+
+static void forgetChanged(gpointer data, GClosure *) {
+    delete static_cast<std::function<void()> *>(data);
+}
+
+void hostOnControlChanged(HostControl *control, std::function<void()> changed) {
+    GObject *object = reinterpret_cast<GObject *>(control);
+    if (!GTK_IS_COMBO_BOX(object) && !GTK_IS_ENTRY(object)) return;
+    g_signal_connect_data(object, "changed", G_CALLBACK(onChanged), new std::function<void()>(std::move(changed)),
+                          forgetChanged, GConnectFlags(0));
+}
+
+static std::function<bool(const char *)> questionHook;
+
+void hostSetQuestionHook(std::function<bool(const char *question)> hook) {
+    questionHook = std::move(hook);
+}
+
+bool hostAskInDialog(HostDialog *dialog, const char *question, const char *yes, const char *no) {
+    if (questionHook) return questionHook(question);
+    GtkWidget *ask = gtk_message_dialog_new(dialog->window, GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+                                            "%s", question);
+    gtk_dialog_add_button(GTK_DIALOG(ask), no, GTK_RESPONSE_NO);
+    gtk_dialog_add_button(GTK_DIALOG(ask), yes, GTK_RESPONSE_YES);
+    // Saying no is the safe answer a stray Return gives.
+    gtk_dialog_set_default_response(GTK_DIALOG(ask), GTK_RESPONSE_NO);
+    bool yesSaid = gtk_dialog_run(GTK_DIALOG(ask)) == GTK_RESPONSE_YES;
+    gtk_widget_destroy(ask);
+    return yesSaid;
+}
+
 void hostDialogWorkArea(HostDialog *dialog, int *width, int *height) {
     GdkDisplay *display = gtk_widget_get_display(GTK_WIDGET(dialog->window));
     // Not shown yet, the dialog has no monitor of its own; it opens on the primary one.

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "CommandCode.h"
 
@@ -44,6 +46,15 @@ void hostShowControl(HostControl *control, bool shown);
 bool hostControlShown(HostControl *control);
 // Keeps only the first count rows of a list control.
 void hostKeepChoices(HostControl *control, int count);
+// A list control's rows, all replaced by these.
+void hostSetChoices(HostControl *control, const std::vector<std::string> &rows);
+// The text of a text field; empty for a control that holds none.
+std::string hostControlText(HostControl *control);
+void hostSetControlText(HostControl *control, const char *text);
+// Runs whenever the person changes the control (a list's row, a field's text).
+void hostOnControlChanged(HostControl *control, std::function<void()> changed);
+// A question over the window, answered yes (true) or no; Escape and the close box say no.
+bool hostAskInDialog(HostDialog *dialog, const char *question, const char *yes, const char *no);
 // The part of the monitor the dialog opens on that windows may use, in pixels.
 void hostDialogWorkArea(HostDialog *dialog, int *width, int *height);
 
@@ -54,3 +65,5 @@ void hostSetDialogHook(std::function<void(HostDialog *dialog)> hook);
 bool hostPressDialogButton(HostDialog *dialog, uint32_t command);
 // Asks the window to close, as its close box does.
 void hostRequestDialogClose(HostDialog *dialog);
+// While set, hostAskInDialog shows nothing and the hook answers with the question in hand.
+void hostSetQuestionHook(std::function<bool(const char *question)> hook);

@@ -47,6 +47,26 @@ void KDialog::keepChoices(HostControl *control, int count) {
     if (control) hostKeepChoices(control, count);
 }
 
+void KDialog::setChoices(HostControl *control, const std::vector<std::string> &rows) {
+    if (control) hostSetChoices(control, rows);
+}
+
+std::string KDialog::controlText(HostControl *control) {
+    return control ? hostControlText(control) : std::string();
+}
+
+void KDialog::setControlText(HostControl *control, const char *text) {
+    if (control) hostSetControlText(control, text);
+}
+
+void KDialog::onChanged(HostControl *control, std::function<void()> changed) {
+    if (control) hostOnControlChanged(control, std::move(changed));
+}
+
+bool KDialog::ask(const char *question, const char *yes, const char *no) {
+    return hostAskInDialog(dialog_, question, yes, no);
+}
+
 void KDialog::workArea(int *width, int *height) {
     hostDialogWorkArea(dialog_, width, height);
 }

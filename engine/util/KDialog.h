@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "CommandCode.h"
 
@@ -36,6 +38,15 @@ public:
     static void showControl(HostControl *control, bool shown);
     // Keeps only the first count rows of a list control.
     static void keepChoices(HostControl *control, int count);
+    // Replaces a list control's rows.
+    static void setChoices(HostControl *control, const std::vector<std::string> &rows);
+    // A text field's text.
+    static std::string controlText(HostControl *control);
+    static void setControlText(HostControl *control, const char *text);
+    // Runs whenever the person changes the control.
+    static void onChanged(HostControl *control, std::function<void()> changed);
+    // A question over the window: true when the person answers yes.
+    bool ask(const char *question, const char *yes, const char *no);
     // The part of the monitor the dialog opens on that windows may use, in pixels.
     void workArea(int *width, int *height);
 

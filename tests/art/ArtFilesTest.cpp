@@ -31,6 +31,8 @@ const Size kSizes[] = {
     {"gfx/deckback.tga", 640, 480, false},
     {"gfx/gallery.tga", 512, 256, false},
     {"gfx/galleryback.tga", 640, 480, false},
+    {"gfx/animals.tga", 512, 512, false},
+    {"gfx/whosplaying.bmp", 640, 480, false},        // sixteen 128 x 128 animals, four to a row
     {"gfx/cross.bmp", 58, 120, true},            // two marks of 60 rows, as wide as the boxes
     {"gfx/note.tga", 24, 40, true},              // as tall as the rail's band
     {"gfx/mouse.tga", 8, 8, true},

@@ -78,7 +78,7 @@ const SoundFile effects[] = {{"click.ogg", 0.01, 0.1},   {"clear.ogg", 0.5, 1.0}
                              {"undo.ogg", 0.15, 0.5},   {"redo.ogg", 0.15, 0.5},     {"shutter.ogg", 0.1, 0.4},
                              {"nopicture.ogg", 0.3, 0.8}, {"cardcheer.ogg", 1.0, 2.0},
                              {"pageturn.ogg", 0.1, 0.5},  {"bringback.ogg", 0.4, 1.0},  {"binarm.ogg", 0.3, 0.8},
-                             {"trash.ogg", 0.4, 1.0}};
+                             {"trash.ogg", 0.4, 1.0},     {"hello.ogg", 0.4, 1.0}};
 const SoundFile tunes[] = {{"musicintro.ogg", 45, 120}, {"game2.ogg", 45, 120}, {"game3.ogg", 45, 120},
                            {"rest.ogg", 45, 120}};
 
@@ -152,7 +152,7 @@ TEST_F(GeneratedSounds, EachEffectStandsOutOverTheMusicAtTheDefaultVolumes) {
     } played[] = {{"click.ogg", 1.0},   {"clear.ogg", 0.5}, {"cloud.ogg", 0.2},    {"undo.ogg", 1.0},
                   {"redo.ogg", 1.0},    {"shutter.ogg", 1.0}, {"nopicture.ogg", 1.0},
                   {"cardcheer.ogg", 1.0}, {"pageturn.ogg", 1.0}, {"bringback.ogg", 1.0},
-                  {"binarm.ogg", 1.0},    {"trash.ogg", 1.0}};
+                  {"binarm.ogg", 1.0},    {"trash.ogg", 1.0},    {"hello.ogg", 1.0}};
     for (const auto &effect : played) {
         SCOPED_TRACE(effect.name);
         const Decoded d = decode(effect.name);

@@ -19,6 +19,10 @@ void drawCardArt(const std::string &gfxDir);
 // The gallery of kept pictures: its sheet (gallery.tga) and backdrop (galleryback.tga).
 void drawGalleryArt(const std::string &gfxDir);
 void drawWonkyArt(const std::string &gfxDir);
+// The backdrop of "Who's playing?" (whosplaying.bmp).
+void drawWhosPlayingArt(const std::string &gfxDir);
+// The children's sixteen animals (animals.tga), four rows of four 128 x 128 cells.
+void drawAnimalArt(const std::string &gfxDir);
 // Sheets into dataDir/gfx, catalogues into dataDir.
 void drawMonsters(const std::string &dataDir);
 // The desktop icon under hicolorDir/<size>/apps/<iconName>: bitmaps from 16 x 16 to

@@ -28,6 +28,8 @@ int main(int argc, char **argv) {
         drawCardArt(gfx);
         drawGalleryArt(gfx);
         drawWonkyArt(gfx);
+        drawAnimalArt(gfx);
+        drawWhosPlayingArt(gfx);
         drawMonsters(data);
         drawAppIcons(argv[2], argv[3]);
         drawHelpArt(data, std::string(argv[2]) + "/256x256/apps/" + argv[3] + ".png");

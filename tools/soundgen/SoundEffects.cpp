@@ -125,4 +125,14 @@ Stereo cardCheer() {
     return out;
 }
 
+Stereo childHello() {
+    Stereo out(secondsToFrames(0.7));
+    addPanned(out, marimba(midiToHz(76), 0.08, 0.85), 0, 1.0f, -0.15f, false);
+    addPanned(out, marimba(midiToHz(84), 0.18, 0.9), secondsToFrames(0.1), 1.0f, 0.15f, false);
+    addPanned(out, softBell(midiToHz(96), 0.25, 0.3), secondsToFrames(0.1), 1.0f, 0.0f, false);
+    setLevel(out, -15.0, -2.5);
+    fadeEdges(out, 0.0, 0.15);
+    return out;
+}
+
 }  // namespace soundgen

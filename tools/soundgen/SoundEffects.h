@@ -13,5 +13,7 @@ Stereo cloudPoof();
 Stereo undoHop();
 Stereo redoHop();
 Stereo cardCheer();
+// A child picks their animal: a bright little "that's me" of two bells and a marimba.
+Stereo childHello();
 
 }  // namespace soundgen

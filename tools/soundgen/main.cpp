@@ -34,6 +34,7 @@ const Output outputs[] = {
     {"cardcheer.ogg", soundgen::cardCheer, 0.6f, 11},
     {"pageturn.ogg", soundgen::pageTurn, 0.6f, 12},   {"bringback.ogg", soundgen::bringBack, 0.6f, 13},
     {"binarm.ogg", soundgen::binArmed, 0.6f, 14},     {"trash.ogg", soundgen::intoTheBin, 0.6f, 15},
+    {"hello.ogg", soundgen::childHello, 0.6f, 16},
 };
 
 }  // namespace
