@@ -27,6 +27,9 @@ struct KeyboardState {
     uint64_t heldSince[4] = {};  // 0: not held
     double tapX = 0, tapY = 0;
     PressLatch button;
+    // Space and Return as their events said, so that a Tab queued before them is taken
+    // first: the keyboard's state alone runs ahead of the events still waiting.
+    bool spaceDown = false, returnDown = false;
     int tabSteps = 0;
     short stops[kMostTabStops][2] = {};
     int stopCount = 0;
@@ -50,12 +53,19 @@ bool isKey(const EventRecord &event, EKeyboardLayout key) {
 }  // namespace
 
 void keyboardPointerEvent(const EventRecord &event) {
-    if (!KInput::keyboardPointer() || event.what != keyDown) return;
+    if (!KInput::keyboardPointer()) return;
+    if (event.what == keyUp) {
+        if (isKey(event, K_KEY_SPACE)) keys.spaceDown = false;
+        if (isKey(event, K_KEY_RETURN)) keys.returnDown = false;
+    }
+    if (event.what != keyDown) return;
     for (const Arrow &a : kArrows) {
         if (!isKey(event, a.key)) continue;
         keys.tapX += a.dx * kTapStep;
         keys.tapY += a.dy * kTapStep;
     }
+    if (isKey(event, K_KEY_SPACE)) keys.spaceDown = true;
+    if (isKey(event, K_KEY_RETURN)) keys.returnDown = true;
     if (isKey(event, K_KEY_SPACE) || isKey(event, K_KEY_RETURN)) keys.button.press();
     if (isKey(event, K_KEY_TAB)) keys.tabSteps += (event.modifiers & shiftKey) ? -1 : 1;
 }
@@ -84,7 +94,9 @@ bool keyboardPointerMotion(double seconds, double fullSpeed, uint64_t now, doubl
 
 bool keyboardButtonDown() {
     const bool latched = keys.button.read();
-    return held(K_KEY_SPACE) || held(K_KEY_RETURN) || latched;
+    // Still held as well: a key let go while the window was in the background sends no
+    // event here.
+    return (keys.spaceDown && held(K_KEY_SPACE)) || (keys.returnDown && held(K_KEY_RETURN)) || latched;
 }
 
 void setKeyboardTabStops(const short (*stops)[2], int count) {
@@ -115,6 +127,7 @@ void resetKeyboardPointer() {
     for (int i = 0; i < 4; i++) keys.heldSince[i] = fresh.heldSince[i];
     keys.tapX = keys.tapY = 0;
     keys.button = PressLatch();
+    keys.spaceDown = keys.returnDown = false;
     keys.tabSteps = 0;
 }
 

@@ -103,6 +103,27 @@ TEST_F(PlayWithoutDragging, TabVisitsTheStopsInTurnAndShiftTabGoesBack) {
     }
 }
 
+TEST_F(PlayWithoutDragging, AReturnRightAfterATabPressesOnTheStop) {
+    KInput::setKeyboardPointer(true);
+    static const short kStops[][2] = {{320, 240}};
+    KInput::setTabStops(kStops, 1);
+    pointerTo(10, 10);
+    typeKeys("key Tab keydown Return");
+    // Read between pumps of one event each, as a screen reads: when the button first reads
+    // down, the pointer is already on the stop, though the keyboard's state may run ahead
+    // of the events still queued.
+    bool down = false;
+    for (int i = 0; i < 400 && !(down = KInput::getLeftButtonState()); i++) {
+        hostSleepMicroseconds(500);
+        KWindow::processEvents();
+    }
+    ASSERT_TRUE(down);
+    EXPECT_EQ(KInput::getMouseX(), 320);
+    EXPECT_EQ(KInput::getMouseY(), 240);
+    typeKeys("keyup Return");
+    pumpFor(30);
+}
+
 TEST_F(PlayWithoutDragging, ArrowsNudgeWhenTappedAndGlideWhenHeld) {
     KInput::setKeyboardPointer(true);
     pointerTo(100, 100);
