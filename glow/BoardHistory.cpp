@@ -120,4 +120,16 @@ void forgetBoardHistories() {
     watchedBoard = -1;
 }
 
+static HistoriesAside<BoardHistory> historiesAside;
+
+void putBoardHistoriesAside(const std::string &child) {
+    watchedBoard = -1;
+    historiesAside.putAside(child, histories);
+}
+
+void takeBoardHistoriesBack(const std::string &child) {
+    watchedBoard = -1;
+    historiesAside.takeBack(child, histories);
+}
+
 size_t boardHistoryBytes() { return sizeof histories + sizeof boardWhenWatched; }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Each board keeps at least this many steps, however large they are; small steps (a peg,
 // a short line) fit many more, up to kBoardStepSlots.
@@ -33,6 +34,10 @@ void rememberBoardsOnLeaving();
 void forgetHistoriesOfChangedBoards();
 // Forgets every board's steps (a fresh start, as for a new run).
 void forgetBoardHistories();
+// Each child who plays keeps their own steps: the child who leaves puts theirs aside and
+// the child who comes takes theirs back (none, the first time).
+void putBoardHistoriesAside(const std::string &child);
+void takeBoardHistoriesBack(const std::string &child);
 
 // Memory the histories of all ten boards take, in bytes.
 size_t boardHistoryBytes();

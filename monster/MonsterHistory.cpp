@@ -106,4 +106,16 @@ void forgetMonsterHistories() {
     watchedMonster = -1;
 }
 
+static HistoriesAside<MonsterHistory> historiesAside;
+
+void putMonsterHistoriesAside(const std::string &child) {
+    watchedMonster = -1;
+    historiesAside.putAside(child, histories);
+}
+
+void takeMonsterHistoriesBack(const std::string &child) {
+    watchedMonster = -1;
+    historiesAside.takeBack(child, histories);
+}
+
 size_t monsterHistoryBytes() { return sizeof histories + sizeof monsterWhenWatched; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Steps each monster keeps at most, and changed entries at most in all its steps (a clear
 // of a full monster changes 499). The oldest steps go first when either runs out.
@@ -32,6 +33,10 @@ void rememberMonstersOnLeaving();
 // did when the screen was left forgets its history, which would no longer fit it.
 void forgetHistoriesOfChangedMonsters();
 void forgetMonsterHistories();
+// Each child who plays keeps their own steps: the child who leaves puts theirs aside and
+// the child who comes takes theirs back (none, the first time).
+void putMonsterHistoriesAside(const std::string &child);
+void takeMonsterHistoriesBack(const std::string &child);
 
 // Memory the histories of all monsters take, in bytes.
 size_t monsterHistoryBytes();

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 struct HistoryStep {
     uint16_t first;  // first item in the store
@@ -79,6 +83,35 @@ void forgetSteps(History &h) {
     h.count = 0;
     h.done = 0;
 }
+
+// Each child's histories while another child plays: only those with steps are kept, so a
+// class of children who each used a board or two takes little room.
+template <typename History>
+class HistoriesAside {
+public:
+    // The histories now in use become the child's, and are emptied for the next.
+    template <int kCount>
+    void putAside(const std::string &child, History (&now)[kCount]) {
+        std::vector<std::pair<int, History>> &kept = aside_[child];
+        kept.clear();
+        for (int i = 0; i < kCount; i++)
+            if (now[i].count > 0) kept.emplace_back(i, now[i]);
+        for (History &h : now) forgetSteps(h);
+    }
+    // The child's histories come back into use; a child never seen starts with none.
+    template <int kCount>
+    void takeBack(const std::string &child, History (&now)[kCount]) {
+        for (History &h : now) forgetSteps(h);
+        auto found = aside_.find(child);
+        if (found == aside_.end()) return;
+        for (const auto &[i, h] : found->second)
+            if (i >= 0 && i < kCount) now[i] = h;
+        aside_.erase(found);
+    }
+
+private:
+    std::map<std::string, std::vector<std::pair<int, History>>> aside_;
+};
 
 // A fingerprint of what a screen shows (FNV-1a), to know it again later.
 constexpr uint64_t kLookStart = 14695981039346656037ull;

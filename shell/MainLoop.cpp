@@ -56,14 +56,14 @@ void runActivity(void (*activity)(), const char *music) {
     playMusic(kIntroMusic);
 }
 
-// "Who's playing?" until a child is picked; the picked child's work, undo steps and day's
-// play start afresh. False when the window quits instead.
+// "Who's playing?" until a child is picked; the picked child's undo steps come back and
+// their day's play goes on. False when the window quits instead.
 bool askWhosPlaying() {
     const int picked = doWhosPlaying();
     if (picked < 0) return false;
     playingChild = picked;
-    forgetBoardHistories();
-    forgetMonsterHistories();
+    takeBoardHistoriesBack(children[picked].folder);
+    takeMonsterHistoriesBack(children[picked].folder);
     startDailyCount();
     startPlayTime();
     return true;
@@ -74,6 +74,10 @@ bool askWhosPlaying() {
 void leaveChild() {
     stopDailyCount();
     writeWaitingFiles();
+    if (playingChild >= 0) {
+        putBoardHistoriesAside(children[playingChild].folder);
+        putMonsterHistoriesAside(children[playingChild].folder);
+    }
     playingChild = -1;
 }
 

@@ -204,3 +204,35 @@ TEST_F(BoardHistory, ABoardChangedWhileTheScreenWasClosedForgetsItsHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two children take turns: each finds their own steps when they come back, and never the
+// other's.
+TEST_F(BoardHistory, EachChildFindsTheirOwnStepsAgain) {
+    stroke(0, 3, {{1, 1}, {2, 1}});
+    noteBoardChanges(0, false);
+    rememberBoardsOnLeaving();
+    putBoardHistoriesAside("mia");
+
+    takeBoardHistoriesBack("leo");
+    EXPECT_FALSE(canUndoBoard(0)) << "Leo starts with none of Mia's steps";
+    clearAllGrids();
+    watchBoard(0);
+    stroke(0, 5, {{7, 7}});
+    noteBoardChanges(0, false);
+    rememberBoardsOnLeaving();
+    putBoardHistoriesAside("leo");
+
+    // Mia's boards come back as she left them, and with them her steps.
+    clearAllGrids();
+    allGrids[0][1][1] = allGrids[0][1][2] = 3;
+    takeBoardHistoriesBack("mia");
+    forgetHistoriesOfChangedBoards();
+    ASSERT_TRUE(canUndoBoard(0));
+    EXPECT_TRUE(undoBoard(0));
+    EXPECT_EQ(allGrids[0][1][1], kEmptyHole);
+    EXPECT_FALSE(canUndoBoard(0)) << "one step of Mia's, none of Leo's";
+}
+
+}  // namespace
