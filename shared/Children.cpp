@@ -124,9 +124,11 @@ std::vector<Child> namedChildren(const std::vector<Child> &roster, const std::ve
     return named;
 }
 
+const char kRosterFileName[] = "roster.tsv";
+
 std::string rosterPath() {
     std::string folder = childrenFolder();
-    return folder.empty() ? folder : folder + "/roster";
+    return folder.empty() ? folder : folder + "/" + kRosterFileName;
 }
 
 std::vector<Child> readRoster() {

@@ -41,6 +41,9 @@ std::vector<Child> rosterWithNames(std::vector<Child> roster, const std::vector<
 // The named children, in the order of names, as rosterWithNames left them.
 std::vector<Child> namedChildren(const std::vector<Child> &roster, const std::vector<std::string> &names);
 
+// The roster file's name in the children's folder: with its dot it is no child's folder,
+// whatever the child is called.
+extern const char kRosterFileName[];
 // The roster file's path (empty without a data folder); reading and writing it.
 std::string rosterPath();
 std::vector<Child> readRoster();

@@ -101,7 +101,7 @@ TEST(Children, EachChildPaintsOnTheirOwnBoardsAndAKillWhileChangingLosesNothing)
 TEST(Children, AChildWhoseMinutesAreUsedUpRestsWhileTheOthersStillPlay) {
     GameOptions options = classOptions("children=Mia;Leo\nplay-minutes-per-day=1\n");
     // Leo played 54 seconds of his minute today already.
-    options.homeFiles.push_back({".local/share/zimzam/children/roster", "@home\t0\tMia\nleo\t1\tLeo\n"});
+    options.homeFiles.push_back({".local/share/zimzam/children/roster.tsv", "@home\t0\tMia\nleo\t1\tLeo\n"});
     options.homeFiles.push_back({".local/share/zimzam/children/leo/play-time", today() + " 54.0\n"});
     GameSession game(options);
     ASSERT_TRUE(game.waitForWindow());
@@ -137,7 +137,7 @@ TEST(Children, TheWelcomeWindowAddsRenamesAndRemovesChildrenAndTheGameAsksWhoIsP
     options.windowManager = true;
     options.environment.push_back("XDG_DATA_HOME=");
     // Ada played before: her boards are in her folder.
-    options.homeFiles.push_back({".local/share/zimzam/children/roster", "@home\t0\tMia\nada\t2\tAda\n"});
+    options.homeFiles.push_back({".local/share/zimzam/children/roster.tsv", "@home\t0\tMia\nada\t2\tAda\n"});
     options.homeFiles.push_back({".local/share/zimzam/children/ada/twinkla.dat", std::string(26880, '\0')});
     GameSession game(options);
     std::string id = game.waitForWindowTitled("Welcome to Zimzam");
@@ -175,7 +175,7 @@ TEST(Children, TheWelcomeWindowAddsRenamesAndRemovesChildrenAndTheGameAsksWhoIsP
 
     ASSERT_TRUE(game.waitForWindow()) << "no game window after Play";
     ASSERT_TRUE(waitForWhosPlaying(game)) << "children were named but nobody was asked who plays";
-    std::vector<uint8_t> roster = readBytes(game.homeFile(".local/share/zimzam/children/roster"));
+    std::vector<uint8_t> roster = readBytes(game.homeFile(".local/share/zimzam/children/roster.tsv"));
     EXPECT_EQ(std::string(roster.begin(), roster.end()), "@home\t0\tMia\nleo\t1\tLeonardo\n");
     EXPECT_FALSE(fileExists(game.homeFile(".local/share/zimzam/children/ada/twinkla.dat")))
         << "Ada's work was not moved away";

@@ -60,12 +60,15 @@ TEST(ChildFolders, AnyNameGivesADistinctFolderThatStaysInside) {
         {longName + "y", std::string(kFolderNameMost, 'x') + "-2"},
         {"con", "con"},
         {"Ada\n\t*?", "ada"},
+        {"Roster", "roster"},
+        {"roster.tsv", "roster-tsv"},
     };
     std::vector<std::string> taken;
     for (const Case &c : cases) {
         std::string folder = folderNameFor(c.name, taken);
         EXPECT_EQ(folder, c.folder) << "name: " << c.name;
         EXPECT_TRUE(isSafeFolderName(folder)) << folder;
+        EXPECT_NE(folder, kRosterFileName) << "a child's folder in place of the roster";
         EXPECT_LE(folder.size(), kFolderNameMost + 4);
         taken.push_back(folder);
     }
