@@ -58,6 +58,9 @@ void keyboardPointerEvent(const EventRecord &event) {
         if (isKey(event, K_KEY_SPACE)) keys.spaceDown = false;
         if (isKey(event, K_KEY_RETURN)) keys.returnDown = false;
     }
+    // Tab repeats while held, as it does on the desktop; and a release and a press in the
+    // same instant reach us as a repeat too.
+    if (event.what == autoKey && isKey(event, K_KEY_TAB)) keys.tabSteps += (event.modifiers & shiftKey) ? -1 : 1;
     if (event.what != keyDown) return;
     for (const Arrow &a : kArrows) {
         if (!isKey(event, a.key)) continue;
