@@ -91,3 +91,14 @@ std::string firstDifference(const std::vector<uint8_t> &a, const std::vector<uin
 }
 
 }  // namespace testsupport
+
+// AddressSanitizer's options for every test program, built in here (a file every test
+// program links): the environment test discovery hands each test carries one setting only,
+// the LeakSanitizer suppressions, so these never arrived that way. Without
+// intercept_tls_get_addr=0, LeakSanitizer's tracer crashed at the exit of tests that had
+// passed (see docs/testing.md).
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char *__asan_default_options() {
+    return "detect_odr_violation=0:intercept_tls_get_addr=0";
+}
+#endif
