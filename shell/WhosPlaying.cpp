@@ -13,6 +13,7 @@
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "KWindow.h"
+#include "TabStops.h"
 
 namespace {
 
@@ -69,17 +70,16 @@ void openScreen(Screen &screen) {
     screen.animals = loadAnimalSheet();
     const AnimalCell first = whosPlayingCell(0, childCount);
     const int nameWidth = first.size + kGap - 2;
-    short stops[kMostChildren][2];
+    TabStops stops;
     for (int i = 0; i < childCount; i++) {
         screen.names[i] = new KGraphic();
         if (!screen.names[i]->loadText(children[i].name.c_str(), kNameHeight - 4, nameWidth))
             deleteAndClear(screen.names[i]);
         screen.resting[i] = childsDayUsedUp(i);
         AnimalCell cell = whosPlayingCell(i, childCount);
-        stops[i][0] = short(cell.x + cell.size / 2);
-        stops[i][1] = short(cell.y + cell.size / 2);
+        stops.add(cell.x + cell.size / 2, cell.y + cell.size / 2);
     }
-    KInput::setTabStops(stops, childCount);
+    stops.use();
     screen.hello = new KSound();
     screen.hello->loadSample(KMiscTools::makeFilePath("data\\audio\\hello.ogg"), 100, false, 1);
 }

@@ -24,6 +24,19 @@ static int pixelOf(float fraction, int size) {
     return static_cast<int>(std::floor(fraction * (size - 1) + 1e-3));
 }
 
+// Every finger down on every touch device, in SDL's order (oldest first), until visit
+// answers false.
+template <class Visit>
+static void forEachFinger(Visit visit) {
+    for (int d = 0; d < SDL_GetNumTouchDevices(); d++) {
+        const SDL_TouchID device = SDL_GetTouchDevice(d);
+        for (int f = 0; f < SDL_GetNumTouchFingers(device); f++) {
+            const SDL_Finger *finger = SDL_GetTouchFinger(device, f);
+            if (finger && !visit(d, *finger)) return;
+        }
+    }
+}
+
 int hostTouches(HostWindow *window, HostTouch *touches, int most) {
     SDL_Window *touched = touchedWindow(window);
     HostGameArea area;
@@ -32,19 +45,14 @@ int hostTouches(HostWindow *window, HostTouch *touches, int most) {
     SDL_GetWindowPosition(touched, &wx, &wy);
     SDL_GetWindowSize(touched, &ww, &wh);
     int count = 0;
-    for (int d = 0; d < SDL_GetNumTouchDevices() && count < most; d++) {
-        const SDL_TouchID device = SDL_GetTouchDevice(d);
-        for (int f = 0; f < SDL_GetNumTouchFingers(device) && count < most; f++) {
-            const SDL_Finger *finger = SDL_GetTouchFinger(device, f);
-            if (!finger) continue;
-            const int screenX = wx + pixelOf(finger->x, ww);
-            const int screenY = wy + pixelOf(finger->y, wh);
-            HostTouch &t = touches[count++];
-            // Ids are only unique on their device.
-            t.id = (static_cast<int64_t>(d) << 32) ^ static_cast<int64_t>(finger->id);
-            hostScreenToGame(area, screenX, screenY, &t.x, &t.y);
-        }
-    }
+    forEachFinger([&](int device, const SDL_Finger &finger) {
+        if (count == most) return false;
+        HostTouch &t = touches[count++];
+        // Ids are only unique on their device.
+        t.id = (static_cast<int64_t>(device) << 32) ^ static_cast<int64_t>(finger.id);
+        hostScreenToGame(area, wx + pixelOf(finger.x, ww), wy + pixelOf(finger.y, wh), &t.x, &t.y);
+        return true;
+    });
     return count;
 }
 
@@ -63,19 +71,17 @@ FingerMouse fingerMouse;
 }  // namespace
 
 void hostFingerMouse(SDL_Window *over, int *x, int *y) {
+    // Every pointer reading comes here: without a touch screen there is nothing to do.
+    if (SDL_GetNumTouchDevices() == 0 && !fingerMouse.window) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(over, &w, &h);
     if (w <= 0 || h <= 0) return;
-    for (int d = 0; d < SDL_GetNumTouchDevices(); d++) {
-        const SDL_TouchID device = SDL_GetTouchDevice(d);
-        for (int f = 0; f < SDL_GetNumTouchFingers(device); f++) {
-            const SDL_Finger *finger = SDL_GetTouchFinger(device, f);
-            if (!finger) continue;
-            const int sdlX = std::clamp(static_cast<int>(finger->x * static_cast<float>(w)), 0, w - 1);
-            const int sdlY = std::clamp(static_cast<int>(finger->y * static_cast<float>(h)), 0, h - 1);
-            if (sdlX == *x && sdlY == *y) fingerMouse = {over, sdlX, sdlY, pixelOf(finger->x, w), pixelOf(finger->y, h)};
-        }
-    }
+    forEachFinger([&](int, const SDL_Finger &finger) {
+        const int sdlX = std::clamp(static_cast<int>(finger.x * static_cast<float>(w)), 0, w - 1);
+        const int sdlY = std::clamp(static_cast<int>(finger.y * static_cast<float>(h)), 0, h - 1);
+        if (sdlX == *x && sdlY == *y) fingerMouse = {over, sdlX, sdlY, pixelOf(finger.x, w), pixelOf(finger.y, h)};
+        return true;
+    });
     if (fingerMouse.window != over || fingerMouse.sdlX != *x || fingerMouse.sdlY != *y) {
         fingerMouse.window = nullptr;
         return;
