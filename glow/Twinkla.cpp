@@ -1,5 +1,7 @@
 #include "Twinkla.h"
 
+#include <algorithm>
+
 #include <GL/gl.h>
 
 #include "BoardDrawing.h"
@@ -82,23 +84,39 @@ static void undoKeys(TwinklaVisit &visit) {
     undoOrRedo(action);
 }
 
-// Every finger on the board paints its own line with the pen in hand; the first finger is
-// also the pointer, which plants the same peg again, to no harm.
-static int plantUnderFingers() {
+static void holdFingersDownNow(TwinklaVisit &visit) {
     KInput::Touch fingers[KInput::kMostTouches];
     const int count = KInput::getTouches(fingers);
+    visit.fingersHeldOnEntry.clear();
+    for (int i = 0; i < count; i++) visit.fingersHeldOnEntry.push_back(fingers[i].id);
+}
+
+// Every finger on the board paints its own line with the pen in hand; the first finger is
+// also the pointer, which plants the same peg again, to no harm. Answers how many paint.
+static int plantUnderFingers(TwinklaVisit &visit) {
+    KInput::Touch fingers[KInput::kMostTouches];
+    const int count = KInput::getTouches(fingers);
+    std::vector<int64_t> stillHeld;
+    int painting = 0;
     for (int i = 0; i < count; i++) {
+        const std::vector<int64_t> &held = visit.fingersHeldOnEntry;
+        if (std::find(held.begin(), held.end(), fingers[i].id) != held.end()) {
+            stillHeld.push_back(fingers[i].id);
+            continue;
+        }
+        painting++;
         int c, r;
         if (holeUnderPointer(fingers[i].x, fingers[i].y, c, r)) allGrids[currentGrid][r][c] = currentPen;
     }
-    return count;
+    visit.fingersHeldOnEntry = stillHeld;
+    return painting;
 }
 
 // A half-transparent peg shows where the next one goes; with the button down it is planted,
 // and a line is under way (which a click carries on until the next click). Answers whether
 // a finger or the button is painting.
 static bool previewAndPlant(TwinklaVisit &visit, short x, short y) {
-    const bool fingers = plantUnderFingers() > 0;
+    const bool fingers = plantUnderFingers(visit) > 0;
     int c, r;
     if (!holeUnderPointer(x, y, c, r)) return fingers;
     visit.pictures.pens[currentPen]->blitAlphaRectFx(0, 0, 16, 16, holeScreenX(c), holeScreenY(r), 0, 1.0f, 0.5f);
@@ -215,6 +233,7 @@ static void actOnDeck(TwinklaVisit &visit, DeckAsk ask) {
         saveCardsOnBoards();
     }
     visit.deck.open = false;
+    holdFingersDownNow(visit);
     setGlowTabStops();
     visit.escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
 }
@@ -257,6 +276,7 @@ static bool galleryFrame(TwinklaVisit &visit, short x, short y) {
         visit.escapeHeld = KInput::isPressed(K_KEY_ESCAPE);
         // The press that closed it plants nothing on the board.
         visit.buttonHeldOnEntry = true;
+        holdFingersDownNow(visit);
     }
     visit.buttonWasDown = KInput::getLeftButtonState();
     myPicturesKeysPressed(visit.galleryKeys);
@@ -293,6 +313,7 @@ void enterTwinkla(TwinklaVisit &visit) {
     loadUndoButtons(visit.pictures);
     visit.panels = GlidingPanels();
     visit.buttonHeldOnEntry = KInput::getLeftButtonState();
+    holdFingersDownNow(visit);
     visit.undo = undoButtonsAt(4, 150, 4, 210);
     visit.undo.heldFromElsewhere = visit.buttonHeldOnEntry;
     loadCameraSheet(visit.pictures);

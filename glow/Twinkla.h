@@ -4,6 +4,9 @@
 // board back from (the "My pictures" button or Ctrl+O), Escape to leave.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Camera.h"
 #include "CardCelebration.h"
 #include "DeckView.h"
@@ -24,6 +27,9 @@ struct TwinklaVisit {
     // The press that opened the screen from the menu may still be held; it must not
     // plant a peg, so the button counts only after it has been up once.
     bool buttonHeldOnEntry = false;
+    // Fingers down when the screen opened or the deck or gallery closed: like that press,
+    // each plants nothing until it has been lifted.
+    std::vector<int64_t> fingersHeldOnEntry;
     WorkSaver saver;
     UndoButtons undo;
     UndoKeys undoKeys;

@@ -361,8 +361,12 @@ TEST(PlayingWithoutAMouse, FingersOnATouchScreen) {
     // finger's pointer is on the finger's own pixel there as well.
     expectPlaced({onFirst, onSecond});
 
-    touchAt(game, area, kGlowButton);
+    // The finger that opens the glow screen stays down a while on the board beneath it: it
+    // plants nothing there.
+    game.fingerDown(area, 1, kGlowButton.x, kGlowButton.y);
     ASSERT_TRUE(game.waitUntil([&] { return glowScreenShowing(game); })) << "a touch did not open the glow screen";
+    GameSession::sleepMs(300);
+    game.fingerUp(area, 1, kGlowButton.x, kGlowButton.y);
 
     // The arrow, drawn where the mouse is, is not drawn where a finger is down. Beside the
     // board, where a finger plants nothing.
