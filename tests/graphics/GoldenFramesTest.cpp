@@ -32,6 +32,7 @@
 #include "GraphicsFixture.h"
 #include "HostFullScreen.h"
 #include "HostGameArea.h"
+#include "HostScale.h"
 #include "HoleUnderPointer.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -95,6 +96,9 @@ protected:
         snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
         snprintf(KMiscTools::currentFilePath, sizeof KMiscTools::currentFilePath, "%s/..", ZIMZAM_PACKAGE_DIR);
         KMiscTools::setFileSource(true);
+        // The suite runs the scaled frames once more with the plain loops a processor
+        // without vector instructions runs.
+        hostSetScaleVectors(getenv("ZIMZAM_TEST_PLAIN_SCALING") == nullptr);
         display_ = XOpenDisplay(nullptr);
         ASSERT_NE(display_, nullptr);
         gameWindow = new KWindow();

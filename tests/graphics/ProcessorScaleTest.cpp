@@ -121,3 +121,33 @@ TEST(ProcessorScale, ChangedPartsScaledAloneMatchTheWhole) {
         }
     }
 }
+
+// The vector instructions and the plain loops (all a processor without them, or a build
+// without them, runs) must give the same pixels, for every scale and every ragged part:
+// widths that leave a tail after the last group of four, rows that do not start aligned.
+TEST(ProcessorScale, PlainLoopsGiveWhatTheVectorsGive) {
+    if (!hostScaleVectors()) GTEST_SKIP() << "this build scales with the plain loops only";
+    struct Case {
+        int width, height;
+        bool smooth;
+    } cases[] = {{80, 60, false}, {120, 90, false}, {160, 120, false}, {200, 150, false}, {93, 71, false},
+                 {144, 108, true}, {61, 47, true},  {301, 203, true},  {41, 31, true}};
+    const HostScaleRect parts[] = {{0, 0, 1 << 20, 1 << 20}, {1, 1, 7, 5}, {3, 2, 33, 9}, {5, 0, 1, 40}};
+    std::mt19937 random(11);
+    const Picture source = randomPicture(40, 30, random);
+    for (const Case &c : cases)
+        for (const HostScaleRect &part : parts) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.smooth ? " smooth" : " sharp") +
+                         ", part at " + std::to_string(part.x) + "," + std::to_string(part.y));
+            Picture pictures[2];
+            for (int plain = 0; plain < 2; plain++) {
+                hostSetScaleVectors(plain == 0);
+                HostScaler scaler;
+                scaler.plan(40, 30, c.width, c.height, c.smooth);
+                pictures[plain] = {c.width, c.height, std::vector<uint32_t>(size_t(c.width) * size_t(c.height), 0)};
+                scaler.scale(source.pixels.data(), pictures[plain].pixels.data(), c.width, part);
+            }
+            hostSetScaleVectors(true);
+            EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels);
+        }
+}

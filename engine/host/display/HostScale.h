@@ -8,6 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+// Whether scaling uses the processor's vector instructions: never where the build leaves
+// them out or the processor has none of ours. The plain loops give the same pixels; tests
+// turn the vectors off to show it.
+bool hostScaleVectors();
+void hostSetScaleVectors(bool on);
+
 struct HostScaleRect {
     int x, y, width, height;
 };

@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+// The vector paths: SSE2, which every x86-64 processor has, unless the build leaves them
+// out (ZIMZAM_SIMD=OFF). Elsewhere, as on arm64, the plain loops do all the work.
+#if defined(__SSE2__) && !defined(ZIMZAM_NO_SIMD)
+#define HOST_SCALE_VECTORS 1
 #include <emmintrin.h>
+#else
+#define HOST_SCALE_VECTORS 0
 #endif
 
 namespace {
+
+bool vectorsOn = HOST_SCALE_VECTORS;
 
 // Where a scaled pixel samples the source along one axis. OpenGL samples a scaled pixel at
 // its centre, (i + 0.5) * sourceSize / size in source pixels; nearest takes the pixel under
@@ -37,7 +44,7 @@ uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
     return 0xFF000000u | redBlue | green;
 }
 
-#if defined(__SSE2__)
+#if HOST_SCALE_VECTORS
 // Four pixels of the scaled picture, which is only written here, never read back: where the
 // row is aligned the store bypasses the cache, so it neither reads the memory first nor
 // pushes the source out.
@@ -56,12 +63,12 @@ bool alignedFor(const uint32_t *at) {
 // Two rows blended into a third, every channel as blend() does it.
 void blendRows(const uint32_t *a, const uint32_t *b, uint32_t *out, int count, uint32_t weight) {
     int i = 0;
-#if defined(__SSE2__)
-    const bool aligned = alignedFor(out);
+#if HOST_SCALE_VECTORS
+    const bool aligned = alignedFor(out), vectors = vectorsOn;
     const __m128i keep = _mm_set1_epi16(short(256 - weight)), take = _mm_set1_epi16(short(weight));
     const __m128i half = _mm_set1_epi16(128);
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
-    for (; i + 4 <= count; i += 4) {
+    for (; vectors && i + 4 <= count; i += 4) {
         const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
         const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
         const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), keep),
@@ -79,10 +86,10 @@ void blendRows(const uint32_t *a, const uint32_t *b, uint32_t *out, int count, u
 // Each of `count` pixels repeated `times` times, side by side.
 void repeatPixels(const uint32_t *in, uint32_t *out, int count, int times) {
     int i = 0;
-#if defined(__SSE2__)
-    const bool aligned = alignedFor(out);
+#if HOST_SCALE_VECTORS
+    const bool aligned = alignedFor(out), vectors = vectorsOn;
     auto store = [aligned](uint32_t *at, __m128i v) { storeScaled(at, v, aligned); };
-    for (; i + 4 <= count && times >= 2 && times <= 4; i += 4) {
+    for (; vectors && i + 4 <= count && times >= 2 && times <= 4; i += 4) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
         uint32_t *at = out + size_t(i) * size_t(times);
         if (times == 2) {
@@ -105,6 +112,14 @@ void repeatPixels(const uint32_t *in, uint32_t *out, int count, int times) {
 }
 
 }  // namespace
+
+bool hostScaleVectors() {
+    return vectorsOn;
+}
+
+void hostSetScaleVectors(bool on) {
+    vectorsOn = on && HOST_SCALE_VECTORS;
+}
 
 void HostScaler::plan(int sourceWidth, int sourceHeight, int width, int height, bool smooth) {
     if (planned(sourceWidth, sourceHeight, width, height, smooth)) return;
@@ -170,8 +185,8 @@ void HostScaler::scale(const uint32_t *source, uint32_t *scaled, int pitch, cons
         scaleSmooth(source, scaled, pitch, inside);
     else
         scaleSharp(source, scaled, pitch, inside);
-#if defined(__SSE2__)
-    _mm_sfence();  // the stores that bypassed the cache are done before anyone reads them
+#if HOST_SCALE_VECTORS
+    if (vectorsOn) _mm_sfence();  // the stores that bypassed the cache are done before anyone reads them
 #endif
 }
 
@@ -205,10 +220,10 @@ const uint32_t *HostScaler::blendedRow(const uint32_t *source, int row, const Ho
     const Tap *tap = &columns_[size_t(part.x)];
     uint32_t *out = blended_[slot].data();
     int x = 0;
-#if defined(__SSE2__)
+#if HOST_SCALE_VECTORS
     auto load = [](const ColumnWeights &w) { return _mm_load_si128(reinterpret_cast<const __m128i *>(w.lanes)); };
     // Two scaled pixels at a time; the two pixels each blends lie side by side.
-    if (sourceWidth_ >= 2) {
+    if (vectorsOn && sourceWidth_ >= 2) {
         const ColumnWeights *weights = &columnWeights_[size_t(part.x)];
         const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
         const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
