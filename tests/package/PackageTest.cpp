@@ -130,7 +130,8 @@ TEST_F(Package, IconsComeInEveryHicolorSize) {
 TEST_F(Package, ControlNamesTheLinkedLibrariesAndTheProgramIsStripped) {
     std::string depends, section;
     ASSERT_EQ(run("dpkg-deb -f '" + deb + "' Depends", &depends), 0);
-    for (const char *library : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libgl1", "libvorbisfile3", "libdumb1"})
+    for (const char *library :
+         {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libgl1", "libvorbisfile3", "libdumb1", "libdecor-0-plugin-1"})
         EXPECT_NE(depends.find(library), std::string::npos) << library << " missing from: " << depends;
     run("dpkg-deb -f '" + deb + "' Section", &section);
     EXPECT_EQ(section, "games\n");

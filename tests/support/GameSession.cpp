@@ -122,6 +122,12 @@ GameSession::GameSession(const GameOptions &options) {
         server_ = std::make_unique<XServer>(options.screenWidth, options.screenHeight, options.windowManager,
                                             home_.file(".xvfb.log"));
     display_ = touchScreen_ ? touchScreen_->display() : server_->display();
+    if (options.waylandScale > 0) {
+        const int scale = options.waylandScale;
+        wayland_ = std::make_unique<NestedWayland>(display_, options.screenWidth / scale,
+                                                   options.screenHeight / scale, scale);
+        desktopBefore_ = screenBytes();
+    }
     // The game's windows may go at any moment (it quits, or a test kills it) between the
     // harness finding one and speaking to it; Xlib's default answer would end the test.
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
@@ -162,6 +168,8 @@ void GameSession::startGame(const GameOptions &options) {
     std::vector<std::string> env = {"HOME=" + home_.path(), "DISPLAY=" + display_,
                                     "XDG_CONFIG_HOME=" + home_.file(".config"),
                                     "XDG_CONFIG_DIRS=" + home_.file(kMachineConfig)};
+    const std::vector<std::string> client = clientEnvironment();
+    env.insert(env.end(), client.begin(), client.end());
     env.insert(env.end(), options.environment.begin(), options.environment.end());
     if (!options.machineSettings.empty()) {
         std::filesystem::path file = home_.file(std::string(kMachineConfig) + "/zimzam/settings.ini");
@@ -191,6 +199,11 @@ bool GameSession::isHarnessFile(const std::string &name) {
     return false;
 }
 
+std::vector<std::string> GameSession::clientEnvironment() const {
+    if (wayland_) return wayland_->clientEnvironment();
+    return {"DISPLAY=" + display_};
+}
+
 std::string GameSession::errorOutput() const {
     std::vector<uint8_t> bytes = readBytes(harnessFile(".stderr"));
     return std::string(bytes.begin(), bytes.end());
@@ -211,7 +224,59 @@ bool GameSession::tool(const std::vector<std::string> &args, std::string *output
     return status == 0;
 }
 
+// The Wayland game's window: the columns and rows where at least half the pixels differ
+// from the desktop before it showed. A pointer, far smaller, never counts.
+bool GameSession::findWaylandWindow(int &left, int &top, int &width, int &height) {
+    int w = 0, h = 0;
+    const std::vector<uint8_t> now = screenBytes(&w, &h);
+    if (now.size() != desktopBefore_.size() || now.empty()) return false;
+    std::vector<int> columns(size_t(w), 0), rows(size_t(h), 0);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3;
+            if (std::memcmp(&now[i], &desktopBefore_[i], 3) == 0) continue;
+            columns[size_t(x)]++;
+            rows[size_t(y)]++;
+        }
+    auto span = [](const std::vector<int> &counts, int least, int &first, int &size) {
+        first = -1;
+        int last = -1;
+        for (int i = 0; i < int(counts.size()); i++)
+            if (counts[size_t(i)] >= least) {
+                if (first < 0) first = i;
+                last = i;
+            }
+        size = first < 0 ? 0 : last - first + 1;
+    };
+    // Any window of the game is at least 640 x 480 device pixels.
+    span(columns, 240, left, width);
+    span(rows, 320, top, height);
+    return width >= 640 && height >= 480;
+}
+
+std::vector<uint8_t> GameSession::screenBytes(int *width, int *height) {
+    std::string geometry;
+    tool({"xdotool", "getdisplaygeometry"}, &geometry);
+    int w = 0, h = 0;
+    sscanf(geometry.c_str(), "%d %d", &w, &h);
+    std::string raw = harnessFile(".screen.rgb");
+    tool({"import", "-display", display_, "-window", "root", "-depth", "8", "rgb:" + raw});
+    std::vector<uint8_t> bytes = readBytes(raw);
+    if (bytes.size() != size_t(w) * size_t(h) * 3) bytes.assign(size_t(w) * size_t(h) * 3, 0);
+    if (width) *width = w;
+    if (height) *height = h;
+    return bytes;
+}
+
 bool GameSession::findWindow() {
+    if (wayland_) {
+        int left, top, width, height;
+        if (!findWaylandWindow(left, top, width, height)) return false;
+        // Keys go to weston's window on the X server, and from there to the game.
+        if (window_.empty()) tool({"xdotool", "windowfocus", "--sync", wayland_->outputWindow()});
+        window_ = wayland_->outputWindow();
+        return true;
+    }
     std::string found;
     if (!tool({"xdotool", "search", "--onlyvisible", "--name", "^Zimzam$"}, &found, 2000) || found.empty())
         return false;
@@ -285,6 +350,15 @@ std::string GameSession::windowTitle() {
 }
 
 GameArea GameSession::area() {
+    if (wayland_) {
+        GameArea a;
+        int left = 0, top = 0;
+        findWaylandWindow(left, top, a.windowWidth, a.windowHeight);
+        a.scale = std::max(std::min(a.windowWidth / 640.0, a.windowHeight / 480.0), 1.0);
+        a.left = left + static_cast<int>(std::lround((a.windowWidth - 640 * a.scale) / 2));
+        a.top = top + static_cast<int>(std::lround((a.windowHeight - 480 * a.scale) / 2));
+        return a;
+    }
     // Switching between window and full screen may bring another window.
     findWindow();
     // Straight from the X server: under a window manager's frame xdotool reports the
@@ -419,13 +493,7 @@ void GameSession::key(const std::string &name) {
 Screenshot GameSession::grab() {
     Screenshot shot;
     shot.area = area();
-    std::string geometry;
-    tool({"xdotool", "getdisplaygeometry"}, &geometry);
-    sscanf(geometry.c_str(), "%d %d", &shot.width, &shot.height);
-    std::string raw = harnessFile(".screen.rgb");
-    tool({"import", "-display", display_, "-window", "root", "-depth", "8", "rgb:" + raw});
-    shot.rgb = readBytes(raw);
-    if (shot.rgb.size() != size_t(shot.width) * shot.height * 3) shot.rgb.assign(size_t(shot.width) * shot.height * 3, 0);
+    shot.rgb = screenBytes(&shot.width, &shot.height);
     return shot;
 }
 

@@ -17,6 +17,7 @@
 
 #include "Processes.h"
 #include "TestSupport.h"
+#include "NestedWayland.h"
 #include "TouchScreen.h"
 
 namespace testsupport {
@@ -53,6 +54,10 @@ struct GameOptions {
     // Play on Xorg with a touch screen (TouchScreen) instead of Xvfb; no window manager.
     // Needs root: check TouchScreen::canStart() first.
     bool touchScreen = false;
+    // Play as a Wayland client of weston nested in the X server (NestedWayland), its
+    // output this many device pixels per point; 0: an X11 client as usual. The window is
+    // then found on the screen by what it drew; it has no X window to close.
+    int waylandScale = 0;
     // Keep the game's standard error for errorOutput() instead of the test's output.
     bool captureErrors = false;
     // The game sees its home folder read-only (a read-only mount of its own).
@@ -106,6 +111,8 @@ public:
     const std::string &display() const { return display_; }
     pid_t pid() const { return pid_; }
     pid_t serverPid() const { return touchScreen_ ? touchScreen_->pid() : server_->pid(); }
+    // What another program needs in its environment to show on this session's desktop.
+    std::vector<std::string> clientEnvironment() const;
     // What the game wrote to standard error (with captureErrors).
     std::string errorOutput() const;
 
@@ -204,6 +211,12 @@ private:
     // One of the two X servers: Xvfb, or Xorg with a touch screen.
     std::unique_ptr<XServer> server_;
     std::unique_ptr<TouchScreen> touchScreen_;
+    std::unique_ptr<NestedWayland> wayland_;
+    // The Wayland desktop before the game showed, to tell the game's window from it.
+    std::vector<uint8_t> desktopBefore_;
+    // The rectangle of the X screen the Wayland game's window covers now; false when none.
+    bool findWaylandWindow(int &left, int &top, int &width, int &height);
+    std::vector<uint8_t> screenBytes(int *width = nullptr, int *height = nullptr);
     std::string display_;
     pid_t pid_ = -1;
     int exitStatus_ = -2;

@@ -6,13 +6,25 @@
 
 #include "HostVideoInternal.h"
 
+// The full-screen picture lies on the surface's buffer, which on a scaled Wayland output has
+// more pixels than the window has points (the pointer's and the window's unit).
+static SDL_Rect inPoints(SDL_Window *sdl, const SDL_Rect &onBuffer) {
+    int w = 0, h = 0, bw = 0, bh = 0;
+    SDL_GetWindowSize(sdl, &w, &h);
+    SDL_GL_GetDrawableSize(sdl, &bw, &bh);
+    if (w <= 0 || h <= 0 || bw <= 0 || bh <= 0 || (bw == w && bh == h)) return onBuffer;
+    auto points = [](int v, int of, int ofBuffer) { return int(std::lround(double(v) * of / ofBuffer)); };
+    return {points(onBuffer.x, w, bw), points(onBuffer.y, h, bh), points(onBuffer.w, w, bw), points(onBuffer.h, h, bh)};
+}
+
 bool hostGameArea(HostWindow *window, HostGameArea *area) {
     if (HostGLContext *shown = hostShownFullScreen()) {
         const HostPicture &p = shown->picture;
         if (p.onDisplay.w <= 0 || p.onDisplay.h <= 0 || p.width <= 0 || p.height <= 0) return false;
         int sx = 0, sy = 0;
         SDL_GetWindowPosition(shown->home->sdl, &sx, &sy);
-        *area = {sx + p.onDisplay.x, sy + p.onDisplay.y, p.onDisplay.w, p.onDisplay.h, p.width, p.height};
+        const SDL_Rect on = inPoints(shown->home->sdl, p.onDisplay);
+        *area = {sx + on.x, sy + on.y, on.w, on.h, p.width, p.height};
         return true;
     }
     if (!window) return false;

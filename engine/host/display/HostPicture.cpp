@@ -143,7 +143,18 @@ bool hostShowScaled(HostGLContext *context, int width, int height) {
     if (!window) return false;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window->sdl, &w, &h);
-    if (w == width && h == height) return true;
+    window->shownWidth = width;
+    window->shownHeight = height;
+    window->bufferWidth = w;
+    window->bufferHeight = h;
+    if (w == width && h == height) {
+        if (context->picture.active) {
+            context->picture.active = false;
+            window->gameWidth = window->gameHeight = 0;
+            hostBindPicture(context);
+        }
+        return true;
+    }
     if (!hostMakePicture(context, width, height)) return false;
     window->gameWidth = width;
     window->gameHeight = height;

@@ -30,6 +30,10 @@ bool hostVideoOpen(char *error, size_t errorSize) {
     // The close box arrives as the window's own close event; SDL must not add a quit of the
     // whole program to it, which the game could not tell from a logout.
     SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
+    // On a Wayland desktop the game is a Wayland client, and an X11 one through XWayland only
+    // when that fails; SDL_VIDEODRIVER still chooses.
+    const char *wayland = getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland && !getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         snprintf(error, errorSize, "%s", SDL_GetError());
         return false;
@@ -124,7 +128,10 @@ static void fixPlacementAndSize(SDL_Window *sdl, int width, int height) {
 HostWindow *hostCreateWindow(int left, int top, int width, int height, int depth, bool depthBuffer) {
     hostSetPixelFormat(depth, depthBuffer);
     // Hidden until hostBringToFront, so the window manager reads the placement hints first.
-    SDL_Window *sdl = SDL_CreateWindow(" ", left, top, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // On a scaled Wayland output the buffer has the output's pixels, so the game's pixels
+    // become whole blocks of them rather than being stretched by the compositor.
+    SDL_Window *sdl =
+        SDL_CreateWindow(" ", left, top, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!sdl) return nullptr;
     fixPlacementAndSize(sdl, width, height);
     HostWindow *window = new HostWindow{sdl, false};
@@ -279,6 +286,23 @@ bool hostKeepsFrames(HostGLContext *context) {
     return context && context->drawable && (context->picture.active || showsInParts(context));
 }
 
+// When the window's buffer changed size (it reached an output of another scale), the game's
+// picture is fitted to it again and the next frame is drawn whole.
+static void followBufferSize(HostGLContext *context) {
+    HostWindow *window = context->drawable;
+    if (!window || window->fullScreenSurface || window->shownWidth <= 0) return;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window->sdl, &w, &h);
+    if (w == window->bufferWidth && h == window->bufferHeight) return;
+    // Setting the same size again has SDL commit the new scale to the window's frame
+    // (libdecor); without it the compositor keeps showing the last frame of the old scale.
+    int points = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window->sdl, &points, &pointsHigh);
+    SDL_SetWindowSize(window->sdl, points, pointsHigh);
+    hostShowScaled(context, window->shownWidth, window->shownHeight);
+    hostNoteExposure();
+}
+
 void hostSwapBuffers(HostGLContext *context, const HostRect *parts, int partCount) {
     if (!context) return;
     if (context->picture.active && context->drawable) {
@@ -293,6 +317,7 @@ void hostSwapBuffers(HostGLContext *context, const HostRect *parts, int partCoun
     } else {
         SDL_GL_SwapWindow(drawingWindow(context));
     }
+    followBufferSize(context);
 }
 
 bool hostOpenGLPresent() {

@@ -14,6 +14,9 @@ struct HostWindow {
     // The size of the game's picture its content shows, scaled up by a whole number; 0 when
     // the picture is the content itself.
     int gameWidth = 0, gameHeight = 0;
+    // The game's size it was asked to show, and its buffer's size then: a Wayland window's
+    // buffer follows the scale of the output it is on, learnt after it is shown.
+    int shownWidth = 0, shownHeight = 0, bufferWidth = 0, bufferHeight = 0;
     // Showing the scaled picture by the processor (HostSendScaled.cpp): null where the
     // display cannot, or before it was first tried.
     struct HostScaledShow *scaledShow = nullptr;

@@ -20,12 +20,33 @@ static void readNews() {
     newsReadAt = now;
 }
 
+// Wayland lets no program move the pointer. Where a move is refused, the pointer the game
+// reads (and draws its own picture at) is where it asked for, until the mouse itself moves.
+namespace {
+struct PlacedPointer {
+    bool placed = false;
+    int x = 0, y = 0;            // where the game put it, on the screen
+    int mouseX = 0, mouseY = 0;  // where the mouse was then
+};
+PlacedPointer placedPointer;
+}  // namespace
+
+static void readPlacedPointer(int mouseX, int mouseY, int *x, int *y) {
+    if (!placedPointer.placed) return;
+    if (mouseX != placedPointer.mouseX || mouseY != placedPointer.mouseY) {
+        placedPointer.placed = false;
+        return;
+    }
+    if (x) *x = placedPointer.x;
+    if (y) *y = placedPointer.y;
+}
+
 // SDL refreshes its screen-wide pointer position only when the X server reports raw
 // device motion, which a pointer moved by another program (a remote desktop, a test
 // driver) never brings, and then asks the server again at every call. Over one of our
 // windows every event carries the position and the buttons, so there they are taken from
 // the window at no cost.
-Uint32 hostScreenPointer(int *x, int *y) {
+static Uint32 mousePointer(int *x, int *y) {
     SDL_Window *over = SDL_GetMouseFocus();
     if (!over) return SDL_GetGlobalMouseState(x, y);
     int wx = 0, wy = 0, mx = 0, my = 0;
@@ -34,6 +55,15 @@ Uint32 hostScreenPointer(int *x, int *y) {
     hostFingerMouse(over, &mx, &my);
     if (x) *x = wx + mx;
     if (y) *y = wy + my;
+    return buttons;
+}
+
+Uint32 hostScreenPointer(int *x, int *y) {
+    int mx = 0, my = 0;
+    const Uint32 buttons = mousePointer(&mx, &my);
+    if (x) *x = mx;
+    if (y) *y = my;
+    readPlacedPointer(mx, my, x, y);
     return buttons;
 }
 
@@ -54,7 +84,13 @@ void hostWarpPointer(HostWindow *window, int x, int y) {
     int sx = x, sy = y;
     HostGameArea area;
     if (hostGameArea(window, &area)) hostGameToScreen(area, x, y, &sx, &sy);
-    SDL_WarpMouseGlobal(sx, sy);
+    if (SDL_WarpMouseGlobal(sx, sy) == 0) {
+        placedPointer.placed = false;
+    } else {
+        int mx = 0, my = 0;
+        mousePointer(&mx, &my);
+        placedPointer = {true, sx, sy, mx, my};
+    }
     newsReadAt = 0;
 }
 

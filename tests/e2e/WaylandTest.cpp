@@ -1,0 +1,84 @@
+// The real game on a Wayland desktop: weston nested in the test's X server, its output at
+// twice the pixels per point, as on a family laptop at 200 %. The game must be a Wayland
+// client of its own (no X11 window), sharp (every game pixel an exact square of 2 x 2
+// device pixels, never a stretched, blurred buffer), take the pointer and the keys, keep
+// what is painted, switch to full screen and back, and stay one game per account.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+#include "PlayDriver.h"
+#include "Processes.h"
+
+using testsupport::GameOptions;
+using testsupport::GameSession;
+
+namespace {
+
+// Game pixels whose square of device pixels is not one colour.
+int blurredPixels(const testsupport::Screenshot &shot) {
+    int blurred = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) {
+            const int sx = shot.area.left + 2 * x, sy = shot.area.top + 2 * y;
+            const testsupport::Rgb a = shot.at(sx, sy), b = shot.at(sx + 1, sy), c = shot.at(sx, sy + 1),
+                                   d = shot.at(sx + 1, sy + 1);
+            auto same = [](testsupport::Rgb p, testsupport::Rgb q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
+            if (!same(a, b) || !same(a, c) || !same(a, d)) blurred++;
+        }
+    return blurred;
+}
+
+}  // namespace
+
+TEST(Wayland, TheGameIsANativeSharpWaylandClientThatPaintsSwitchesAndStaysOne) {
+    GameOptions options;
+    options.waylandScale = 2;
+    options.screenWidth = 1600;
+    options.screenHeight = 1200;
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow()) << "no window of the game on the Wayland desktop";
+    ASSERT_TRUE(testsupport::waitForMenu(game));
+    EXPECT_TRUE(game.visibleWindows("Zimzam").empty()) << "the game made an X11 window";
+
+    testsupport::Screenshot menu = game.grab();
+    game.saveScreenshot("wayland-menu-scale-2");
+    ASSERT_EQ(menu.area.scale, 2.0) << "a window of 640 x 480 points is 1280 x 960 pixels at scale 2";
+    EXPECT_EQ(blurredPixels(menu), 0) << "the compositor stretched the game's picture";
+
+    ASSERT_TRUE(testsupport::openGlowScreen(game));
+    testsupport::pickPen(game, 5);
+    testsupport::paintRow(game, 10, 2, 8);
+    EXPECT_EQ(blurredPixels(game.grab()), 0);
+    ASSERT_TRUE(testsupport::escapeToMenu(game));
+    const std::vector<uint8_t> boards = testsupport::readBytes(game.homeFile("twinkla.dat"));
+    for (int column = 2; column <= 8; column++)
+        EXPECT_EQ(testsupport::savedHole(boards, 0, column, 10), 5) << "column " << column;
+
+    game.keyDown("Shift_L");
+    game.key("f");
+    game.keyUp("Shift_L");
+    EXPECT_TRUE(game.waitUntil([&] { return game.isFullScreen(); }, 15000)) << "no full screen";
+    game.saveScreenshot("wayland-full-screen");
+    game.keyDown("Shift_L");
+    game.key("w");
+    game.keyUp("Shift_L");
+    EXPECT_TRUE(game.waitUntil([&] { return !game.isFullScreen(); }, 15000)) << "full screen did not end";
+    EXPECT_EQ(game.area().scale, 2.0);
+
+    // A second start on the same desktop ends by itself and leaves the first playing.
+    std::vector<std::string> env = {"HOME=" + game.home().path()};
+    for (const std::string &entry : game.clientEnvironment()) env.push_back(entry);
+    const pid_t second =
+        testsupport::spawn({std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam", "--play"}, testsupport::environmentWith(env));
+    EXPECT_EQ(testsupport::waitChild(second, 15000), 0) << "the second start did not end by itself";
+    EXPECT_TRUE(game.running());
+
+    // The desktop's request to end (as at logout) ends it as the close box would.
+    kill(game.pid(), SIGTERM);
+    EXPECT_EQ(game.waitForExit(), 0);
+}
