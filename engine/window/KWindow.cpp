@@ -19,6 +19,7 @@
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
+#include "RestingPace.h"
 
 short KWindow::_windowWidth = 0;
 short KWindow::_windowHeight = 0;
@@ -181,8 +182,14 @@ static void applyPointerRule() {
 
 // Between two turns of a waiting loop the game sleeps until an event comes or the time is
 // up, so waiting keeps no core busy and input is still taken at once. In the background
-// it looks up now and then for what comes without an event (a second start asking for it).
-static const int kBackgroundRestMs = 20;
+// it looks up now and then for what comes without an event (a second start asking for it,
+// which waits two seconds for an answer): ten times a second is soon enough, and rare
+// enough for a minimised game to cost its laptop nothing to speak of.
+static const int kBackgroundRestMs = 100;
+
+// Input since the last frame, and the pace frames keep while nobody plays.
+static bool inputSinceFlip = false;
+static RestingPace restingPace;
 
 void KWindow::flipBackBuffer(bool waitForFocus) {
     // A frame the same as the one on screen is neither drawn nor swapped, one that changed
@@ -202,13 +209,18 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
     }
     processEvents();
 
-    if (_maxFrameTime != 0) {
-        if (t0 - _lastFlipTime <= _maxFrameTime) {
+    uint32_t frameTime = pacedFrameTime(restingPace, t0, _maxFrameTime, inputSinceFlip || KInput::getLeftButtonState(),
+                                        KInput::getMouseX(), KInput::getMouseY());
+    inputSinceFlip = false;
+    if (frameTime != 0) {
+        if (t0 - _lastFlipTime <= frameTime) {
             for (;;) {
                 uint32_t d = KMiscTools::getMilliseconds() - _lastFlipTime;
                 processEvents();
-                if (d >= _maxFrameTime) break;
-                hostWaitForEvent(static_cast<int>(_maxFrameTime - d));
+                // Input while resting is answered by the next frame, at once.
+                if (inputSinceFlip) frameTime = _maxFrameTime;
+                if (d >= frameTime) break;
+                hostWaitForEvent(static_cast<int>(frameTime - d));
             }
         }
         _lastFlipTime = KMiscTools::getMilliseconds();
@@ -278,6 +290,7 @@ void KWindow::processEvents() {
     }
     EventRecord event;
     if (!hostNextEvent(&event)) return;
+    if (event.what != updateEvt) inputSinceFlip = true;
     KInput::eventTaken(event);
     if (_quitAllowed && isQuitKeyEvent(event)) _quit = true;
     DoEvent(&event);

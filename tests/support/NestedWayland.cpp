@@ -20,10 +20,12 @@ NestedWayland::NestedWayland(const std::string &xDisplay, int width, int height,
                                            << "[shell]\npanel-position=none\nlocking=false\n"
                                            << "[output]\nname=X1\nscale=" << scale << "\n";
     const std::string log = dir_.file("weston.log");
+    // Weston and its shell get a locale of their own: with an empty one (as the suite runs)
+    // weston 10 sent the game no frame callbacks, so it drew one frame in many.
     server_ = spawn({findProgram("weston"), "--backend=x11-backend.so", "--config=" + dir_.file("weston.ini"),
                      "--socket=" + socket_, "--width=" + std::to_string(width), "--height=" + std::to_string(height),
                      "--log=" + log},
-                    environmentWith({"DISPLAY=" + xDisplay, "XDG_RUNTIME_DIR=" + dir_.path(), "WAYLAND_DISPLAY="}));
+                    environmentWith({"DISPLAY=" + xDisplay, "XDG_RUNTIME_DIR=" + dir_.path(), "WAYLAND_DISPLAY=", "LC_ALL=C.UTF-8"}));
     // Weston names its output's X window in its log once the output is up, and the shell
     // takes clients once its socket exists.
     const std::regex named("window id ([0-9]+)");
