@@ -96,19 +96,21 @@ static void holdFingersDownNow(TwinklaVisit &visit) {
 static int plantUnderFingers(TwinklaVisit &visit) {
     KInput::Touch fingers[KInput::kMostTouches];
     const int count = KInput::getTouches(fingers);
-    std::vector<int64_t> stillHeld;
+    const KInput::Touch *begin = fingers, *end = fingers + count;
+    // A held finger that was lifted is forgotten; its id may come back as a new finger.
+    std::vector<int64_t> &held = visit.fingersHeldOnEntry;
+    held.erase(std::remove_if(held.begin(), held.end(),
+                              [&](int64_t id) {
+                                  return std::none_of(begin, end, [id](const KInput::Touch &f) { return f.id == id; });
+                              }),
+               held.end());
     int painting = 0;
-    for (int i = 0; i < count; i++) {
-        const std::vector<int64_t> &held = visit.fingersHeldOnEntry;
-        if (std::find(held.begin(), held.end(), fingers[i].id) != held.end()) {
-            stillHeld.push_back(fingers[i].id);
-            continue;
-        }
+    for (const KInput::Touch *f = begin; f != end; f++) {
+        if (std::find(held.begin(), held.end(), f->id) != held.end()) continue;
         painting++;
         int c, r;
-        if (holeUnderPointer(fingers[i].x, fingers[i].y, c, r)) allGrids[currentGrid][r][c] = currentPen;
+        if (holeUnderPointer(f->x, f->y, c, r)) allGrids[currentGrid][r][c] = currentPen;
     }
-    visit.fingersHeldOnEntry = stillHeld;
     return painting;
 }
 

@@ -169,9 +169,7 @@ int KWindow::largestWindowScale(int usableWidth, int usableHeight) {
 
 // Shows the system pointer while it is outside the drawing area and hides it again as
 // soon as it comes back (the game draws its own pointer there).
-static void applyPointerRule() {
-    short x = KInput::getMouseX();
-    short y = KInput::getMouseY();
+static void applyPointerRule(short x, short y) {
     if (x < 0 || y < 0 || x > KWindow::_windowWidth || y > KWindow::_windowHeight) {
         if (!KInput::_cursorVisibility) KInput::showPointer();
         KInput::_cursorVisibility = false;
@@ -196,7 +194,10 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
     // a little is drawn and shown only there; the pacing stays.
     const KGraphic::FrameChange change =
         KGraphic::endFrame(_gamma < 1.0f, hostKeepsFrames(_activeGLContext), hostTakeExposure());
-    applyPointerRule();
+    // Read once, before this frame's events: a reading takes a quick click or key tap in
+    // (it then lasts until the next pump), and those belong to the game's next frame.
+    const short pointerX = KInput::getMouseX(), pointerY = KInput::getMouseY();
+    applyPointerRule(pointerX, pointerY);
     hostMakeCurrent(_activeGLContext);
     if (_maxFrameTime != 0) hostSetSwapInterval(_activeGLContext, 1);
     uint32_t t0 = KMiscTools::getMilliseconds();
@@ -209,8 +210,7 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
     }
     processEvents();
 
-    uint32_t frameTime = pacedFrameTime(restingPace, t0, _maxFrameTime, inputSinceFlip || KInput::getLeftButtonState(),
-                                        KInput::getMouseX(), KInput::getMouseY());
+    uint32_t frameTime = pacedFrameTime(restingPace, t0, _maxFrameTime, inputSinceFlip, pointerX, pointerY);
     inputSinceFlip = false;
     if (frameTime != 0) {
         if (t0 - _lastFlipTime <= frameTime) {
