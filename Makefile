@@ -13,7 +13,7 @@ TEST_ENV    = SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 LANG=C.UTF-8 LANGUAG
 STRESS_KILLS ?= 1000
 SOAK_MINUTES ?= 30
 
-.PHONY: all deps build run test pot package screenshots sanitize tsan bench fuzz stress soak clean
+.PHONY: all deps build run test test-arm64 pot package screenshots sanitize tsan bench fuzz stress soak clean
 
 all: build
 
@@ -52,6 +52,24 @@ sanitize:
 tsan:
 	$(MAKE) test BUILD=build-tsan BUILD_TYPE=Debug CMAKE_ARGS=-DZIMZAM_SANITIZE=thread CTEST_ARGS="-L sound"
 
+# Zimzam cross-built for 64-bit ARM (a Raspberry Pi) and run under qemu-aarch64: the tests
+# that need no display (files, settings, sounds, histories, readers, cards, art), then one
+# start of the game on its own Xvfb to its menu. Not part of CI: it takes too long there.
+ARM64_BUILD ?= build-arm64
+ARM64_TESTS  = test_util test_sound test_art test_shell test_glow test_monster test_e2e
+# Tests of those folders that open windows (the game's, or the welcome window on a display
+# of their own).
+ARM64_NEED_DISPLAY = ^(GamepadPlay|Printing|MonsterScreen|WelcomeWindow|WelcomeWindowLanguage)\.
+ARM64_GAME_START   = ^ShellEndToEnd\.ClosingTheWindowEndsTheGameAndSavesThePreferences$$
+test-arm64:
+	@bash tools/install-deps.sh arm64
+	cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	cmake --build $(ARM64_BUILD) -j $(JOBS) --target zimzam_package $(ARM64_TESTS)
+	cd $(ARM64_BUILD) && env -u DISPLAY -u WAYLAND_DISPLAY $(TEST_ENV) ctest --output-on-failure -j $(JOBS) \
+	  -L '^(util|sound|art|shell|glow|monster)$$' -E '$(ARM64_NEED_DISPLAY)'
+	cd $(ARM64_BUILD) && env $(TEST_ENV) ctest --output-on-failure -R '$(ARM64_GAME_START)'
+
 # The real game killed STRESS_KILLS times while saving; every file must stay whole.
 stress: build
 	cd $(BUILD) && env $(TEST_ENV) ./tests/crash_stress $(STRESS_KILLS)
@@ -80,4 +98,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-fuzz
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz build-arm64

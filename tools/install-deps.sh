@@ -2,7 +2,9 @@
 # Installs the Debian packages Zimzam needs to build, run and test.
 # Idempotent: says nothing and does nothing when everything is present.
 # It also makes the locales of the languages Zimzam speaks, so that tests can start the
-# game in each of them. With the argument "fuzz" it also installs clang and its libFuzzer runtime (`make fuzz`).
+# game in each of them. With the argument "fuzz" it also installs clang and its libFuzzer
+# runtime (`make fuzz`); with "arm64", what cross-building for 64-bit ARM and running the
+# result under qemu needs (`make test-arm64`).
 set -euo pipefail
 
 packages=(
@@ -20,6 +22,21 @@ packages=(
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "${1:-}" = arm64 ]; then
+  # Debian's multiarch: the arm64 libraries install beside the machine's own.
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+    $sudo apt-get update -qq
+  fi
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+  for p in libsdl2-dev libsdl2-image-dev libgl-dev libgl1-mesa-dri libglu1-mesa-dev \
+           libvorbis-dev libogg-dev libdumb1-dev libgtk-3-dev libcairo2-dev libpango1.0-dev \
+           libgtest-dev libgmock-dev libx11-dev libxext-dev libxtst-dev libxfixes-dev zlib1g-dev; do
+    packages+=("$p:arm64")
+  done
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,8 +45,6 @@ for p in "${packages[@]}"; do
   fi
 done
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing missing packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

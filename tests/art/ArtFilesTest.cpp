@@ -114,8 +114,8 @@ TEST(ArtFiles, MenuButtonsNeverMeetEachOtherOrTheFixedAreas) {
 TEST(ArtFiles, GeneratorGivesTheSameBytesEveryTime) {
     testsupport::TempDir out;
     const std::string generator = std::string(ZIMZAM_BINARY_DIR) + "/tools/artgen/artgen";
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + generator + "' '" + out.path() + "/data' '" +
-                                out.path() + "/icons' org.littlelantern.Zimzam > /dev/null";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + testsupport::builtProgram(generator) + " '" +
+                                out.path() + "/data' '" + out.path() + "/icons' org.littlelantern.Zimzam > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     // The game's pictures and catalogues, and the desktop icons in every size.
     const std::pair<std::string, std::string> folders[] = {

@@ -64,7 +64,9 @@ TEST(GalleryArt, EveryButtonIsDrawnInItsOwnBoxAndUnlikeTheOthers) {
     }
     for (const Area &a : kButtons)
         for (const Area &b : kButtons)
-            if (&a < &b && a.size == b.size) EXPECT_GT(difference(p, a, b), 20) << a.name << " and " << b.name;
+            if (&a < &b && a.size == b.size) {
+                EXPECT_GT(difference(p, a, b), 20) << a.name << " and " << b.name;
+            }
 }
 
 TEST(GalleryArt, TheArmedBinGlowsWarmlyWhereTheRestingBinIsClear) {

@@ -228,7 +228,8 @@ TEST_F(GeneratedSounds, EveryTunePlaysOnFromItsStartAfterItsEndWithAtMostOneSile
 
 TEST_F(GeneratedSounds, TheGeneratorWritesTheSameFilesEveryTime) {
     testsupport::TempDir dir;
-    const std::string command = std::string(ZIMZAM_BINARY_DIR) + "/tools/soundgen/soundgen " + dir.path();
+    const std::string command =
+        testsupport::builtProgram(std::string(ZIMZAM_BINARY_DIR) + "/tools/soundgen/soundgen") + " " + dir.path();
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const SoundFile &file : everySound()) {
         SCOPED_TRACE(file.name);

@@ -184,6 +184,10 @@ void GameSession::startGame(const GameOptions &options) {
                 "mount --bind -o ro \"$HOME\" \"$HOME\" && exec \"$@\"", "sh"};
     }
     std::string package = options.package.empty() ? std::string(ZIMZAM_PACKAGE_DIR) : options.package;
+#ifdef ZIMZAM_TEST_EMULATOR
+    // A game built for another processor runs under its emulator, as the tests do.
+    if (options.program.empty()) args.push_back(findProgram(ZIMZAM_TEST_EMULATOR));
+#endif
     args.push_back(options.program.empty() ? package + "/zimzam" : options.program);
     // Straight into the game unless the test is about the welcome window.
     if (options.play) args.push_back("--play");

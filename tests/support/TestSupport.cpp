@@ -53,6 +53,14 @@ bool fileExists(const std::string &path) {
     return std::filesystem::exists(path);
 }
 
+std::string builtProgram(const std::string &path) {
+#ifdef ZIMZAM_TEST_EMULATOR
+    return std::string(ZIMZAM_TEST_EMULATOR) + " '" + path + "'";
+#else
+    return "'" + path + "'";
+#endif
+}
+
 void setModified(const std::string &path, long long seconds) {
     const struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
     if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) throw std::runtime_error("cannot set the time of " + path);

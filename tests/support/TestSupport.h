@@ -49,6 +49,9 @@ std::vector<std::string> namesIn(const std::string &folder);
 long peakMemoryKiB();
 // The machine's one-minute load average, for benchmark and soak reports.
 double loadAverage();
+// A shell command's start that runs a program of the build (quoted): under the build's
+// emulator when the build is for another processor.
+std::string builtProgram(const std::string &path);
 // Where two files' bytes first differ, for failure messages: "same", or the offset and sizes.
 std::string firstDifference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b);
 
