@@ -36,11 +36,6 @@ int blurredPixels(const testsupport::Screenshot &shot) {
 }  // namespace
 
 TEST(Wayland, TheGameIsANativeSharpWaylandClientThatPaintsSwitchesAndStaysOne) {
-#if defined(__SANITIZE_ADDRESS__)
-    // SDL loads the Wayland and EGL libraries itself and unloads them before the leak check,
-    // which then cannot name them to leave their own allocations out.
-    GTEST_SKIP() << "the Wayland libraries' allocations cannot be told from ours under AddressSanitizer";
-#endif
     GameOptions options;
     options.waylandScale = 2;
     options.screenWidth = 1600;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -54,8 +55,20 @@ NestedWayland::~NestedWayland() {
 std::vector<std::string> NestedWayland::clientEnvironment() const {
     // The window's frame (libdecor) is left out: the harness finds the game's picture by
     // the rectangle it covers, and a frame's soft shadow has no edge to find.
-    return {"WAYLAND_DISPLAY=" + socket_, "XDG_RUNTIME_DIR=" + dir_.path(), "DISPLAY=",
-            "SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR=0"};
+    std::vector<std::string> environment = {"WAYLAND_DISPLAY=" + socket_, "XDG_RUNTIME_DIR=" + dir_.path(),
+                                            "DISPLAY=", "SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR=0"};
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL loads the Wayland libraries and EGL itself, and they load Mesa's driver; all are
+    // unloaded before the leak check, which then finds the memory their globals held
+    // unreachable and cannot name who made it. Loaded from the start, they stay to the end
+    // (after the sanitizer's runtime, which would otherwise insist on coming first).
+    environment.push_back("LD_PRELOAD=libwayland-client.so.0:libwayland-egl.so.1:libwayland-cursor.so.0:"
+                          "libxkbcommon.so.0:libEGL.so.1:libEGL_mesa.so.0:libgbm.so.1:libdrm.so.2:libglapi.so.0:"
+                          "libGLdispatch.so.0:" ZIMZAM_SYSTEM_LIBRARY_DIR "/dri/swrast_dri.so");
+    const char *options = getenv("ASAN_OPTIONS");
+    environment.push_back(std::string("ASAN_OPTIONS=") + (options ? options : "") + ":verify_asan_link_order=0");
+#endif
+    return environment;
 }
 
 }  // namespace testsupport
