@@ -6,7 +6,8 @@
 // shown again: a screen's first frame, a switch, an uncovered window). Pacing off; each
 // frame ends with glFinish. Medians of the processor time of the whole process (the
 // renderer's threads included) and of the wall clock, and the heap allocations per glow
-// frame once warm.
+// frame once warm. Last, the same as a Wayland client of weston nested in Xvfb, its output
+// at scale 2 (each of the window's points is 2 x 2 pixels), beside X11's figures.
 #include <GL/gl.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -33,7 +34,9 @@
 #include "MonsterClearing.h"
 #include "MonsterCloud.h"
 #include "MonsterPieces.h"
+#include "NestedWayland.h"
 #include "PegBoards.h"
+#include "Processes.h"
 #include "Scenes.h"
 #include "TestSupport.h"
 #include "Twinkla.h"
@@ -181,12 +184,12 @@ void openWindow(int scale) {
     for (int i = 0; i < 20; i++) KWindow::processEvents();
 }
 
-int runOnDisplay(int width, int height) {
+int runOnDisplay(const char *display, int width, int height) {
     testsupport::ScopedHome home;
     snprintf(KMiscTools::currentAppPath, sizeof KMiscTools::currentAppPath, "%s", ZIMZAM_PACKAGE_DIR);
     snprintf(KMiscTools::currentFilePath, sizeof KMiscTools::currentFilePath, "%s/..", ZIMZAM_PACKAGE_DIR);
     KMiscTools::setFileSource(true);
-    printf("on a %d x %d display (machine load average at the start: %.2f):\n", width, height,
+    printf("on %s %d x %d display (machine load average at the start: %.2f):\n", display, width, height,
            testsupport::loadAverage());
     char what[64];
     for (int scale = 1; scale <= 3; scale++) {
@@ -207,13 +210,28 @@ int runOnDisplay(int width, int height) {
     return 0;
 }
 
+// This program again as a Wayland client of weston nested in Xvfb, whose output is 800 x 600
+// points at scale 2.
+int runOnWayland(const char *self) {
+    const int scale = 2, width = 800, height = 600;
+    testsupport::TempDir logs;
+    testsupport::XServer x(width * scale, height * scale, false, logs.file("xvfb.log"));
+    testsupport::NestedWayland wayland(x.display(), width, height, scale);
+    std::string command = "env";
+    for (const std::string &setting : wayland.clientEnvironment()) command += " '" + setting + "'";
+    command += " ZIMZAM_SCREEN_SIZES_DISPLAY=wayland:" + std::to_string(width) + "x" + std::to_string(height) + " '" +
+               self + "'";
+    return std::system(command.c_str()) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int, char **argv) {
     if (const char *size = getenv("ZIMZAM_SCREEN_SIZES_DISPLAY")) {
+        const bool wayland = strncmp(size, "wayland:", 8) == 0;
         int width = 0, height = 0;
-        if (sscanf(size, "%dx%d", &width, &height) != 2) return 1;
-        return runOnDisplay(width, height);
+        if (sscanf(wayland ? size + 8 : size, "%dx%d", &width, &height) != 2) return 1;
+        return runOnDisplay(wayland ? "a Wayland desktop at scale 2, in points," : "an X11", width, height);
     }
     printf("frames at every size, pacing off; medians (targets in the README):\n");
     fflush(stdout);
@@ -223,5 +241,7 @@ int main(int, char **argv) {
                               " xvfb-run -a -s '-screen 0 " + size + "x24 +extension GLX +render -noreset' " + argv[0];
         if (std::system(command.c_str()) != 0) status = 1;
     }
+    fflush(stdout);
+    if (runOnWayland(argv[0]) != 0) status = 1;
     return status;
 }

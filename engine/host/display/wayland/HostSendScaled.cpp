@@ -1,0 +1,253 @@
+// Showing the game's picture scaled up by the processor on a Wayland desktop, as on X11:
+// the changed parts are read back from OpenGL, scaled into buffers the program shares with
+// the compositor, and only they are marked changed on the window's surface. OpenGL would
+// scale the whole picture and swap the whole buffer for every frame, and software OpenGL
+// spends most of a frame doing it. The back buffer holding the picture is never swapped.
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "HostPictureCopy.h"
+
+#if defined(SDL_VIDEO_DRIVER_WAYLAND)
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+namespace {
+
+// Enough for one on screen, one the compositor may still read and one to draw in; more are
+// made only while the compositor holds all of them.
+const int kMostBuffers = 3;
+// Changed rectangles a buffer may owe before it is drawn whole instead.
+const size_t kMostOwed = 64;
+
+struct Buffer {
+    wl_buffer *buffer = nullptr;
+    uint32_t *pixels = nullptr;
+    size_t bytes = 0;
+    bool busy = false;  // the compositor may read it
+    // What changed since it was last shown: the whole picture, or these parts of it.
+    bool owesWhole = true;
+    std::vector<HostScaleRect> owed;
+};
+
+}  // namespace
+
+struct HostWaylandShow {
+    wl_display *display = nullptr;
+    wl_surface *surface = nullptr;
+    // The shared-memory service and the buffers' events, on a queue of our own, apart from
+    // SDL's.
+    wl_event_queue *queue = nullptr;
+    wl_shm *shm = nullptr;
+    Buffer buffers[kMostBuffers];
+    int width = 0, height = 0;
+    HostPictureCopy copy;
+};
+
+namespace {
+
+void noteGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t) {
+    auto *show = static_cast<HostWaylandShow *>(data);
+    if (!show->shm && strcmp(interface, wl_shm_interface.name) == 0)
+        show->shm = static_cast<wl_shm *>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+}
+
+void noteGlobalGone(void *, wl_registry *, uint32_t) {}
+
+const wl_registry_listener registryListener = {noteGlobal, noteGlobalGone};
+
+void noteReleased(void *data, wl_buffer *) {
+    static_cast<Buffer *>(data)->busy = false;
+}
+
+const wl_buffer_listener bufferListener = {noteReleased};
+
+void freeBuffer(Buffer &b) {
+    if (b.buffer) wl_buffer_destroy(b.buffer);
+    if (b.pixels) munmap(b.pixels, b.bytes);
+    b = Buffer();
+}
+
+void freeBuffers(HostWaylandShow &show) {
+    for (Buffer &b : show.buffers) freeBuffer(b);
+    show.width = show.height = 0;
+}
+
+bool makeBuffer(HostWaylandShow &show, Buffer &b) {
+    const size_t bytes = size_t(show.width) * size_t(show.height) * 4;
+    const int fd = memfd_create("zimzam-picture", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    void *memory = ftruncate(fd, off_t(bytes)) == 0 ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                                                     : MAP_FAILED;
+    if (memory == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    wl_shm_pool *pool = wl_shm_create_pool(show.shm, fd, int32_t(bytes));
+    b.buffer = wl_shm_pool_create_buffer(pool, 0, show.width, show.height, show.width * 4, WL_SHM_FORMAT_XRGB8888);
+    wl_shm_pool_destroy(pool);
+    close(fd);
+    b.pixels = static_cast<uint32_t *>(memory);
+    b.bytes = bytes;
+    b.busy = false;
+    b.owesWhole = true;
+    wl_buffer_add_listener(b.buffer, &bufferListener, &b);
+    return true;
+}
+
+// A buffer the compositor no longer reads, made when none is free and there is room for one.
+Buffer *freeBufferOf(HostWaylandShow &show) {
+    auto find = [&]() -> Buffer * {
+        wl_display_dispatch_queue_pending(show.display, show.queue);
+        for (Buffer &b : show.buffers)
+            if (b.buffer && !b.busy) return &b;
+        for (Buffer &b : show.buffers)
+            if (!b.buffer) return makeBuffer(show, b) ? &b : nullptr;
+        return nullptr;
+    };
+    if (Buffer *b = find()) return b;
+    // All are held: the compositor's answer to a round trip brings any release with it.
+    if (wl_display_roundtrip_queue(show.display, show.queue) < 0) return nullptr;
+    return find();
+}
+
+HostWaylandShow *startShow(HostWindow *window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window->sdl, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+    auto *show = new HostWaylandShow;
+    show->display = info.info.wl.display;
+    show->surface = info.info.wl.surface;
+    show->queue = wl_display_create_queue(show->display);
+    // The registry is asked through a wrapper on our queue, so that none of its events can
+    // reach SDL's queue first.
+    auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(show->display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), show->queue);
+    wl_registry *registry = wl_display_get_registry(wrapper);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_registry_add_listener(registry, &registryListener, show);
+    wl_display_roundtrip_queue(show->display, show->queue);
+    wl_registry_destroy(registry);
+    if (!show->shm) {
+        wl_event_queue_destroy(show->queue);
+        delete show;
+        return nullptr;
+    }
+    return show;
+}
+
+// The window's show, started on first use; null where it cannot work.
+HostWaylandShow *showFor(HostWindow *window) {
+    if (!window->waylandShowTried) {
+        window->waylandShowTried = true;
+        window->waylandShow = startShow(window);
+    }
+    return window->waylandShow;
+}
+
+// Marks a rectangle of the surface (buffer pixels) changed; a compositor too old to be told
+// in buffer pixels is told that all of it changed.
+void damage(HostWaylandShow &show, int x, int y, int width, int height) {
+    if (wl_proxy_get_version(reinterpret_cast<wl_proxy *>(show.surface)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+        wl_surface_damage_buffer(show.surface, x, y, width, height);
+    else
+        wl_surface_damage(show.surface, 0, 0, INT32_MAX, INT32_MAX);
+}
+
+// Scales a changed part of the picture into a buffer; where it landed, in buffer pixels.
+HostScaleRect scaleInto(HostWaylandShow &show, Buffer &b, const SDL_Rect &to, const HostScaleRect &changed) {
+    HostPictureCopy &copy = show.copy;
+    const HostScaleRect shown = copy.scaler.reach(changed);
+    if (shown.width <= 0 || shown.height <= 0) return shown;
+    copy.scaler.scale(copy.pixels.data(), b.pixels + size_t(to.y) * size_t(show.width) + size_t(to.x), show.width,
+                      shown);
+    return {to.x + shown.x, to.y + shown.y, shown.width, shown.height};
+}
+
+}  // namespace
+
+bool hostWaylandSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
+                                  bool smooth, const HostRect *parts, int partCount, bool barsDue) {
+    HostWindow *window = context->drawable;
+    const HostPicture &p = context->picture;
+    HostWaylandShow *show = window ? showFor(window) : nullptr;
+    if (!show || to.w <= 0 || to.h <= 0 || p.width <= 0 || p.height <= 0 || to.x < 0 || to.y < 0 ||
+        to.x + to.w > drawableWidth || to.y + to.h > drawableHeight)
+        return false;
+    if (show->width != drawableWidth || show->height != drawableHeight) {
+        freeBuffers(*show);
+        show->width = drawableWidth;
+        show->height = drawableHeight;
+    }
+    HostPictureCopy &copy = show->copy;
+    copy.scaler.plan(p.width, p.height, to.w, to.h, smooth);
+    Buffer *b = freeBufferOf(*show);
+    if (!b) {
+        // Nothing to draw in this time: the next frame is read and shown whole.
+        copy.whole = false;
+        return true;
+    }
+    bool whole = barsDue || !parts || !copy.whole || b->owesWhole;
+    if (whole) std::fill(b->pixels, b->pixels + size_t(show->width) * size_t(show->height), 0u);
+    // What this buffer missed while others were shown, then this frame's parts.
+    if (!whole)
+        for (const HostScaleRect &r : b->owed) scaleInto(*show, *b, to, r);
+    hostReadChangedParts(copy, p, parts, partCount, whole, [&](const HostScaleRect &changed) {
+        const HostScaleRect shown = scaleInto(*show, *b, to, changed);
+        if (!whole && shown.width > 0 && shown.height > 0)
+            damage(*show, shown.x, shown.y, shown.width, shown.height);
+        for (Buffer &other : show->buffers) {
+            if (&other == b || !other.buffer || other.owesWhole) continue;
+            if (other.owed.size() < kMostOwed)
+                other.owed.push_back(changed);
+            else
+                other.owesWhole = true;
+        }
+    });
+    if (whole) {
+        damage(*show, 0, 0, show->width, show->height);
+        for (Buffer &other : show->buffers) other.owesWhole = &other != b;
+    }
+    b->owesWhole = false;
+    b->owed.clear();
+    b->busy = true;
+    wl_surface_attach(show->surface, b->buffer, 0, 0);
+    wl_surface_commit(show->surface);
+    wl_display_flush(show->display);
+    return true;
+}
+
+bool hostWaylandCanSendScaled(HostWindow *window, int width, int height) {
+    return window && width > 0 && height > 0 && showFor(window);
+}
+
+void hostWaylandForgetScaledPicture(HostWindow *window) {
+    HostWaylandShow *show = window->waylandShow;
+    window->waylandShow = nullptr;
+    window->waylandShowTried = false;
+    if (!show) return;
+    freeBuffers(*show);
+    wl_proxy_destroy(reinterpret_cast<wl_proxy *>(show->shm));
+    wl_event_queue_destroy(show->queue);
+    delete show;
+}
+
+#else
+
+bool hostWaylandSendScaledPicture(HostGLContext *, const SDL_Rect &, int, int, bool, const HostRect *, int, bool) {
+    return false;
+}
+
+bool hostWaylandCanSendScaled(HostWindow *, int, int) {
+    return false;
+}
+
+void hostWaylandForgetScaledPicture(HostWindow *) {}
+
+#endif
