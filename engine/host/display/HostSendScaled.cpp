@@ -10,7 +10,7 @@ bool hostSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawa
 }
 
 bool hostCanSendScaled(HostWindow *window, int width, int height) {
-    return hostX11CanSendScaled(window, width, height) || hostWaylandCanSendScaled(window, width, height);
+    return hostX11CanSendScaled(window, width, height);
 }
 
 void hostForgetScaledPicture(HostWindow *window) {

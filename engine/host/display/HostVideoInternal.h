@@ -69,7 +69,8 @@ void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, in
 // bars around it with black when due. False where the display cannot: OpenGL scales then.
 bool hostSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
                            bool smooth, const struct HostRect *parts, int partCount, bool barsDue);
-// Whether the processor can show a picture scaled to width x height on the window.
+// Whether the processor can show a picture scaled to width x height on the window from its
+// own back buffer (on X11; on Wayland the picture keeps its framebuffer object).
 bool hostCanSendScaled(HostWindow *window, int width, int height);
 // Lets go of what showing a window's scaled picture kept (its shared image).
 void hostForgetScaledPicture(HostWindow *window);
@@ -80,7 +81,6 @@ bool hostX11CanSendScaled(HostWindow *window, int width, int height);
 void hostX11ForgetScaledPicture(HostWindow *window);
 bool hostWaylandSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
                                   bool smooth, const struct HostRect *parts, int partCount, bool barsDue);
-bool hostWaylandCanSendScaled(HostWindow *window, int width, int height);
 void hostWaylandForgetScaledPicture(HostWindow *window);
 
 // Showing a rectangle (bottom-left origin) of a window's back buffer without a swap, which

@@ -2,7 +2,8 @@
 // the changed parts are read back from OpenGL, scaled into buffers the program shares with
 // the compositor, and only they are marked changed on the window's surface. OpenGL would
 // scale the whole picture and swap the whole buffer for every frame, and software OpenGL
-// spends most of a frame doing it. The back buffer holding the picture is never swapped.
+// spends most of a frame doing it. The picture keeps its framebuffer object here: the
+// window's own back buffer is left to EGL, which owns it.
 #include <SDL_syswm.h>
 
 #include <algorithm>
@@ -14,15 +15,18 @@
 #include "HostPictureCopy.h"
 
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
 namespace {
 
-// Enough for one on screen, one the compositor may still read and one to draw in; more are
-// made only while the compositor holds all of them.
+// Enough for one on screen, one the compositor may still read and one to draw in.
 const int kMostBuffers = 3;
+// How long a frame waits for the compositor to give a buffer back: it does once it has
+// shown the next one, so waiting keeps the game to the compositor's pace.
+const int kReleaseWaitMs = 100;
 // Changed rectangles a buffer may owe before it is drawn whole instead.
 const size_t kMostOwed = 64;
 
@@ -47,6 +51,9 @@ struct HostWaylandShow {
     wl_shm *shm = nullptr;
     Buffer buffers[kMostBuffers];
     int width = 0, height = 0;
+    // The compositor kept every buffer past the wait (it shows none while the window is
+    // hidden): frames wait no more until one comes back.
+    bool starved = false;
     HostPictureCopy copy;
 };
 
@@ -101,7 +108,23 @@ bool makeBuffer(HostWaylandShow &show, Buffer &b) {
     return true;
 }
 
-// A buffer the compositor no longer reads, made when none is free and there is room for one.
+// Waits until the compositor's events for our queue come or the time is up; false then.
+bool awaitEvents(HostWaylandShow &show, uint32_t until) {
+    while (wl_display_prepare_read_queue(show.display, show.queue) != 0)
+        wl_display_dispatch_queue_pending(show.display, show.queue);
+    wl_display_flush(show.display);
+    const int32_t left = int32_t(until - SDL_GetTicks());
+    pollfd ready = {wl_display_get_fd(show.display), POLLIN, 0};
+    if (left <= 0 || poll(&ready, 1, left) <= 0) {
+        wl_display_cancel_read(show.display);
+        return false;
+    }
+    if (wl_display_read_events(show.display) < 0) return false;
+    return wl_display_dispatch_queue_pending(show.display, show.queue) >= 0;
+}
+
+// A buffer the compositor no longer reads (made when there is room for one more), waiting a
+// little for one to come back when it holds them all; null when none does.
 Buffer *freeBufferOf(HostWaylandShow &show) {
     auto find = [&]() -> Buffer * {
         wl_display_dispatch_queue_pending(show.display, show.queue);
@@ -111,10 +134,13 @@ Buffer *freeBufferOf(HostWaylandShow &show) {
             if (!b.buffer) return makeBuffer(show, b) ? &b : nullptr;
         return nullptr;
     };
-    if (Buffer *b = find()) return b;
-    // All are held: the compositor's answer to a round trip brings any release with it.
-    if (wl_display_roundtrip_queue(show.display, show.queue) < 0) return nullptr;
-    return find();
+    Buffer *b = find();
+    if (!b && !show.starved) {
+        const uint32_t until = SDL_GetTicks() + kReleaseWaitMs;
+        while (!b && awaitEvents(show, until)) b = find();
+    }
+    show.starved = b == nullptr;
+    return b;
 }
 
 HostWaylandShow *startShow(HostWindow *window) {
@@ -160,14 +186,13 @@ void damage(HostWaylandShow &show, int x, int y, int width, int height) {
         wl_surface_damage(show.surface, 0, 0, INT32_MAX, INT32_MAX);
 }
 
-// Scales a changed part of the picture into a buffer; where it landed, in buffer pixels.
-HostScaleRect scaleInto(HostWaylandShow &show, Buffer &b, const SDL_Rect &to, const HostScaleRect &changed) {
+// Scales a changed part of the picture into a buffer where the picture lies (`to`).
+void scaleInto(HostWaylandShow &show, Buffer &b, const SDL_Rect &to, const HostScaleRect &changed) {
     HostPictureCopy &copy = show.copy;
     const HostScaleRect shown = copy.scaler.reach(changed);
-    if (shown.width <= 0 || shown.height <= 0) return shown;
+    if (shown.width <= 0 || shown.height <= 0) return;
     copy.scaler.scale(copy.pixels.data(), b.pixels + size_t(to.y) * size_t(show.width) + size_t(to.x), show.width,
                       shown);
-    return {to.x + shown.x, to.y + shown.y, shown.width, shown.height};
 }
 
 }  // namespace
@@ -189,19 +214,23 @@ bool hostWaylandSendScaledPicture(HostGLContext *context, const SDL_Rect &to, in
     copy.scaler.plan(p.width, p.height, to.w, to.h, smooth);
     Buffer *b = freeBufferOf(*show);
     if (!b) {
-        // Nothing to draw in this time: the next frame is read and shown whole.
+        // Nothing to draw in this time: the next frame shown is read and shown whole.
         copy.whole = false;
         return true;
     }
-    bool whole = barsDue || !parts || !copy.whole || b->owesWhole;
-    if (whole) std::fill(b->pixels, b->pixels + size_t(show->width) * size_t(show->height), 0u);
-    // What this buffer missed while others were shown, then this frame's parts.
-    if (!whole)
+    // A whole frame is shown whole; otherwise only its parts are marked changed, even when
+    // this buffer missed so much that all of it is drawn again.
+    const bool wholeFrame = barsDue || !parts || !copy.whole;
+    const bool redraw = wholeFrame || b->owesWhole;
+    const HostScaleRect all = {0, 0, p.width, p.height};
+    if (redraw) std::fill(b->pixels, b->pixels + size_t(show->width) * size_t(show->height), 0u);
+    else
         for (const HostScaleRect &r : b->owed) scaleInto(*show, *b, to, r);
-    hostReadChangedParts(copy, p, parts, partCount, whole, [&](const HostScaleRect &changed) {
-        const HostScaleRect shown = scaleInto(*show, *b, to, changed);
-        if (!whole && shown.width > 0 && shown.height > 0)
-            damage(*show, shown.x, shown.y, shown.width, shown.height);
+    hostReadChangedParts(copy, p, parts, partCount, wholeFrame, [&](const HostScaleRect &changed) {
+        if (wholeFrame) return;
+        if (!redraw) scaleInto(*show, *b, to, changed);
+        const HostScaleRect shown = copy.scaler.reach(changed);
+        if (shown.width > 0 && shown.height > 0) damage(*show, to.x + shown.x, to.y + shown.y, shown.width, shown.height);
         for (Buffer &other : show->buffers) {
             if (&other == b || !other.buffer || other.owesWhole) continue;
             if (other.owed.size() < kMostOwed)
@@ -210,7 +239,8 @@ bool hostWaylandSendScaledPicture(HostGLContext *context, const SDL_Rect &to, in
                 other.owesWhole = true;
         }
     });
-    if (whole) {
+    if (redraw) scaleInto(*show, *b, to, all);
+    if (wholeFrame) {
         damage(*show, 0, 0, show->width, show->height);
         for (Buffer &other : show->buffers) other.owesWhole = &other != b;
     }
@@ -221,10 +251,6 @@ bool hostWaylandSendScaledPicture(HostGLContext *context, const SDL_Rect &to, in
     wl_surface_commit(show->surface);
     wl_display_flush(show->display);
     return true;
-}
-
-bool hostWaylandCanSendScaled(HostWindow *window, int width, int height) {
-    return window && width > 0 && height > 0 && showFor(window);
 }
 
 void hostWaylandForgetScaledPicture(HostWindow *window) {
@@ -241,10 +267,6 @@ void hostWaylandForgetScaledPicture(HostWindow *window) {
 #else
 
 bool hostWaylandSendScaledPicture(HostGLContext *, const SDL_Rect &, int, int, bool, const HostRect *, int, bool) {
-    return false;
-}
-
-bool hostWaylandCanSendScaled(HostWindow *, int, int) {
     return false;
 }
 
