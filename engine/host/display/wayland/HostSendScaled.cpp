@@ -110,8 +110,9 @@ bool makeBuffer(HostWaylandShow &show, Buffer &b) {
 
 // Waits until the compositor's events for our queue come or the time is up; false then.
 bool awaitEvents(HostWaylandShow &show, uint32_t until) {
+    // A connection the compositor broke keeps its events: never wait on it.
     while (wl_display_prepare_read_queue(show.display, show.queue) != 0)
-        wl_display_dispatch_queue_pending(show.display, show.queue);
+        if (wl_display_dispatch_queue_pending(show.display, show.queue) < 0) return false;
     wl_display_flush(show.display);
     const int32_t left = int32_t(until - SDL_GetTicks());
     pollfd ready = {wl_display_get_fd(show.display), POLLIN, 0};
