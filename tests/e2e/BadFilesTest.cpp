@@ -120,8 +120,9 @@ TEST(BadFiles, StrangeSavedFilesInTheHomeFolder) {
     ASSERT_FALSE(parts.empty());
     // The strange parts are drawn over the top-left of the panel: a press the game saw only
     // once the drag had left the panel part would take one of them up. Let the screen's
-    // first frames pass before pressing.
-    GameSession::sleepMs(500);
+    // first frames pass before pressing: under the sanitizers they take well over the half
+    // second that was enough here before.
+    GameSession::sleepMs(2000);
     placePart(game, parts[0], 450, 90);
     ASSERT_TRUE(escapeToMenu(game));
     // The entry of part 9999 counts as free and takes the new part; the others are kept
