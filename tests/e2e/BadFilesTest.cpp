@@ -123,18 +123,7 @@ TEST(BadFiles, StrangeSavedFilesInTheHomeFolder) {
     // first frames pass before pressing, and hold the press still for longer than a drag
     // usually does: under the sanitizers a frame now and then takes longer than its wait.
     GameSession::sleepMs(500);
-    const int fromX = parts[0].panelX + parts[0].width / 2, fromY = parts[0].panelY + parts[0].height / 2;
-    game.moveTo(fromX, fromY);
-    GameSession::sleepMs(300);
-    game.press();
-    GameSession::sleepMs(1000);
-    const int toX = 450 + parts[0].width / 2, toY = 90 + parts[0].height / 2, steps = 10;
-    for (int i = 1; i <= steps; i++) {
-        game.moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
-        GameSession::sleepMs(40);
-    }
-    GameSession::sleepMs(150);
-    game.release();
+    placePart(game, parts[0], 450, 90, 1000);
     ASSERT_TRUE(escapeToMenu(game));
     // The entry of part 9999 counts as free and takes the new part; the others are kept
     // whole. Where the part lands is not the point here (full screen scales the pointer, and

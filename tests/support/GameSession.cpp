@@ -436,14 +436,14 @@ void GameSession::click(int x, int y) {
     release();
 }
 
-void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps) {
+void GameSession::drag(int fromX, int fromY, int toX, int toY, int steps, int holdMs) {
     moveTo(fromX, fromY);
     // The game must see the pointer arrive before the press, in a frame of its own.
     sleepMs(100);
     press();
     // As in click: a slow frame must see the press where it began, or it would take up
     // whatever the pointer passes over next.
-    sleepMs(150);
+    sleepMs(holdMs);
     for (int i = 1; i <= steps; i++) {
         moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
         sleepMs(40);

@@ -136,8 +136,9 @@ public:
     void press();
     void release();
     void click(int x, int y);
-    // Presses at from, moves there in steps with the button held, releases at to.
-    void drag(int fromX, int fromY, int toX, int toY, int steps = 8);
+    // Presses at from, holds still for holdMs, moves there in steps with the button held,
+    // releases at to.
+    void drag(int fromX, int fromY, int toX, int toY, int steps = 8, int holdMs = 150);
     // A quick move for long strokes, straight through the X server: the caller measures
     // the game's area once (area()) instead of at every step.
     void moveQuickly(const GameArea &where, int x, int y);

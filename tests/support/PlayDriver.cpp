@@ -129,8 +129,9 @@ std::vector<PanelPart> panelParts(int monster) {
     return parts;
 }
 
-void placePart(GameSession &game, const PanelPart &part, int x, int y) {
-    game.drag(part.panelX + part.width / 2, part.panelY + part.height / 2, x + part.width / 2, y + part.height / 2);
+void placePart(GameSession &game, const PanelPart &part, int x, int y, int holdMs) {
+    game.drag(part.panelX + part.width / 2, part.panelY + part.height / 2, x + part.width / 2, y + part.height / 2, 8,
+              holdMs);
 }
 
 }  // namespace testsupport

@@ -41,8 +41,9 @@ struct PanelPart {
     int width, height;
 };
 std::vector<PanelPart> panelParts(int monster);
-// Drags a panel part by its middle so that its top-left corner lands at (x, y).
-void placePart(GameSession &game, const PanelPart &part, int x, int y);
+// Drags a panel part by its middle so that its top-left corner lands at (x, y), the press
+// held still for holdMs first.
+void placePart(GameSession &game, const PanelPart &part, int x, int y, int holdMs = 150);
 
 // The options screen's controls.
 extern const int kSoundRailY, kMusicRailY;
