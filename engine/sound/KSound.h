@@ -33,6 +33,9 @@ public:
     static const int kMaxVoices = 10;
     static const uint32_t kStreamBufferBytes = 4096;
     static const int kModuleFramesPerBuffer = 1024;
+    // The longest tune kept decoded for the later turns of its loop (about three minutes of
+    // stereo at 44.1 kHz); a longer one is decoded on every turn.
+    static const size_t kMaxDecodedTuneBytes = 32u << 20;
 
     KSound();
     ~KSound();
@@ -80,6 +83,10 @@ public:
     // Double buffers.
     void fillStreamBuffer(int which);
     void clearStreamBuffer(int which);
+    // Each returns true when the tune ended inside the buffer.
+    bool decodeStreamInto(char *buffer);
+    bool copyDecodedTuneInto(char *buffer);
+    void rewindStream();
     void fillModuleBuffer(int which);
     void rewindModule(int order);
 
@@ -126,6 +133,12 @@ public:
     uint32_t _memPos;
     uint32_t _memSize;
     uint8_t *_memData;
+    // The tune as decoded on its first turn, played from memory on every later one: decoding
+    // is most of what a game at rest costs the processor. Room is made when it loads.
+    std::vector<uint8_t> _decodedTune;
+    size_t _decodedPos;
+    bool _keepingTune;  // this turn began at the start and is going into _decodedTune
+    bool _tuneDecoded;  // _decodedTune holds the whole tune
 
     // The format read from a WAV file, decoded out of the file image (which may be
     // unaligned and is released once the sample is made).

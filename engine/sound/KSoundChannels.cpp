@@ -24,7 +24,8 @@ KSound::KSound()
       _sigRenderer(nullptr), _loopModule(false), _waveFormat(nullptr), _bufferData{nullptr, nullptr},
       _bufferBytes(0), _streamFormat{}, _vorbisOpen(false), _channels{}, _soundHandles{nullptr, nullptr},
       _nextBuffer(1), _stopRequested(false), _playing(false), _loop(false), _sampleRate(0), _memPos(0),
-      _memSize(0), _memData(nullptr), _wavFormat{}, _rendering(false) {
+      _memSize(0), _memData(nullptr), _decodedPos(0), _keepingTune(false), _tuneDecoded(false),
+      _wavFormat{}, _rendering(false) {
     _errorText[0] = '\0';
     _fileName[0] = '\0';
     std::memset(&_vorbisFile, 0, sizeof _vorbisFile);
@@ -99,6 +100,9 @@ void KSound::freeSound() {
         ov_clear(&_vorbisFile);
         _vorbisOpen = false;
     }
+    std::vector<uint8_t>().swap(_decodedTune);
+    _decodedPos = 0;
+    _keepingTune = _tuneDecoded = false;
     if (_duh) {
         if (_sigRenderer)
             duh_end_sigrenderer(_sigRenderer);

@@ -1,5 +1,6 @@
 // Ogg Vorbis music: the whole compressed file is held in memory and decoded 4096 bytes
-// at a time into a double buffer that the completion procedure swaps and refills.
+// at a time into a double buffer that the completion procedure swaps and refills. A looping
+// tune is decoded once: its later turns are copied from what the first one gave.
 #include "KSound.h"
 
 #include "HostAudio.h"
@@ -72,6 +73,9 @@ bool KSound::loadStream(const char *path) {
     uint32_t rate = static_cast<uint32_t>(info->rate);
     _streamFormat = WaveFormat{1, channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2), 16, 20};
     _waveFormat = &_streamFormat;
+    const ogg_int64_t frames = ov_pcm_total(&_vorbisFile, -1);
+    if (frames > 0 && static_cast<uint64_t>(frames) * channels * 2 <= kMaxDecodedTuneBytes)
+        _decodedTune.reserve(static_cast<size_t>(frames) * channels * 2 + kStreamBufferBytes);
 
     disposeChannels();
     if (!createChannel(kindStream, 0)) {
@@ -86,7 +90,7 @@ bool KSound::loadStream(const char *path) {
         freeSound();
         return false;
     }
-    ov_time_seek(&_vorbisFile, 0.0);
+    rewindStream();
     _nextBuffer = 0;
     fillStreamBuffer(0);
     fillStreamBuffer(1);
@@ -107,6 +111,16 @@ void KSound::fillStreamBuffer(int which) {
     }
     char *buffer = reinterpret_cast<char *>(_bufferData[which]);
     std::memset(buffer, 0, kStreamBufferBytes);
+    const bool ended = _tuneDecoded ? copyDecodedTuneInto(buffer) : decodeStreamInto(buffer);
+    if (ended) {
+        if (_loop)
+            rewindStream();
+        else
+            _stopRequested = true;
+    }
+}
+
+bool KSound::decodeStreamInto(char *buffer) {
     int filled = 0;
     long last = 0;
     int section = 0;
@@ -117,14 +131,41 @@ void KSound::fillStreamBuffer(int which) {
         filled += static_cast<int>(last);
     }
     if (last < 0) {
-        // A damaged piece stays silent; the stream goes on with the next refill.
+        // A damaged piece stays silent; the stream goes on with the next refill, and this
+        // turn is not kept as the tune.
         std::memset(buffer, 0, kStreamBufferBytes);
-    } else if (last == 0) {
-        if (_loop)
-            ov_time_seek(&_vorbisFile, 0.0);
-        else
-            _stopRequested = true;
+        _keepingTune = false;
+        return false;
     }
+    // Never grown here, on the audio thread: a tune longer than its room is not kept.
+    if (_keepingTune && _decodedTune.size() + filled > _decodedTune.capacity())
+        _keepingTune = false;
+    if (_keepingTune) {
+        _decodedTune.insert(_decodedTune.end(), buffer, buffer + filled);
+        if (last == 0) {
+            _tuneDecoded = true;
+            _keepingTune = false;
+        }
+    }
+    return last == 0;
+}
+
+bool KSound::copyDecodedTuneInto(char *buffer) {
+    // Ends where decoding would: in the first buffer the tune does not fill.
+    const size_t n = std::min<size_t>(kStreamBufferBytes, _decodedTune.size() - _decodedPos);
+    std::memcpy(buffer, _decodedTune.data() + _decodedPos, n);
+    _decodedPos += n;
+    return n < kStreamBufferBytes;
+}
+
+void KSound::rewindStream() {
+    if (_tuneDecoded) {
+        _decodedPos = 0;
+        return;
+    }
+    ov_time_seek(&_vorbisFile, 0.0);
+    _decodedTune.clear();
+    _keepingTune = _decodedTune.capacity() > 0;
 }
 
 void KSound::streamBufferProc(HostSndChannel *channel, HostSndCommand *command) {
@@ -157,7 +198,7 @@ void KSound::playStream(bool loop) {
     if (_kind != kindStream || !_channels[0] || !_vorbisOpen)
         return;
     stopStream();
-    ov_time_seek(&_vorbisFile, 0.0);
+    rewindStream();
     _nextBuffer = 0;
     _stopRequested = false;
     _loop = loop;

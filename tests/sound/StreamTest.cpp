@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -120,6 +121,25 @@ TEST_F(StreamTest, LoopingStreamContinuesFromItsStartAfterTheSilentRestOfItsLast
         out.insert(out.end(), part.begin(), part.end());
     }
     expectHeard(out, expected, 255);
+    EXPECT_TRUE(sound.isPlaying());
+}
+
+TEST_F(StreamTest, LaterTurnsOfALoopArePlayedFromTheFirstTurnsDecodingAndSoundTheSame) {
+    // Decoding is most of what a game resting on a menu costs: after one turn the file is
+    // not decoded again, neither by the loop nor by playing the tune again from its start.
+    // The file's image is wiped after the first turn to show it.
+    std::string path = stereoOgg("tune.ogg", 2205);
+    std::vector<uint8_t> turn = soundtest::decodeOggBigEndian(path);
+    turn.resize(3 * 4096, 0);
+    KSound sound;
+    ASSERT_TRUE(sound.loadStream(path.c_str()));
+    sound.setVolume(100);
+    sound.playStream(true);
+    expectHeard(mixFrames(3 * 1024), turn, 255);
+    std::memset(sound._memData, 0, sound._memSize);
+    expectHeard(mixFrames(3 * 1024), turn, 255);
+    sound.playStream(true);
+    expectHeard(mixFrames(3 * 1024), turn, 255);
     EXPECT_TRUE(sound.isPlaying());
 }
 
