@@ -1,7 +1,11 @@
 // CPU use of the game while nobody plays: the real package past the splash, the pointer
-// still for twelve seconds and then over ten more, as a share of one core. The idle menu on X11 and as a Wayland
-// client (weston nested in Xvfb), and the window minimised on X11; sound keeps playing
-// all the while.
+// still until the menu's tune has played once (its later turns come from memory, as they
+// would all afternoon) and then over ten more seconds, as a share of one core. The idle menu
+// on X11 and as a Wayland client (weston nested in Xvfb), and the window minimised on X11;
+// sound keeps playing all the while.
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -25,14 +29,29 @@ Share idleShare(testsupport::GameSession &game) {
             (testsupport::processorSeconds(game.serverPid()) - serverBefore) / wall};
 }
 
+double menuTuneSeconds() {
+    OggVorbis_File tune;
+    const std::string path = std::string(ZIMZAM_DATA_DIR) + "/audio/musicintro.ogg";
+    if (ov_fopen(path.c_str(), &tune) != 0) return 0;
+    const double seconds = ov_time_total(&tune, -1);
+    ov_clear(&tune);
+    return seconds;
+}
+
 bool toMenu(testsupport::GameSession &game) {
     if (!game.waitForWindow() || !game.waitForScreen("gfx/zimzam.bmp", 60000)) {
         fprintf(stderr, "the menu never showed\n");
         return false;
     }
     game.moveTo(320, 20);
-    // Nobody plays from here on: the game rests after ten quiet seconds.
-    testsupport::GameSession::sleepMs(12000);
+    // Nobody plays from here on: the game rests after ten quiet seconds, and the tune's first
+    // turn is decoded as it plays.
+    const double tune = menuTuneSeconds();
+    if (tune <= 0) {
+        fprintf(stderr, "the menu's tune could not be read\n");
+        return false;
+    }
+    testsupport::GameSession::sleepMs(static_cast<int>(std::max(12.0, tune + 2) * 1000));
     return true;
 }
 
