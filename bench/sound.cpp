@@ -36,7 +36,9 @@ const std::string &musicOgg() {
     return path;
 }
 
-void refillOggStream(benchmark::State &state) {
+// A refill on the tune's first turn, decoding (a tune kept from that turn is let go, so every
+// turn decodes), and on a later turn, copying from the decoded tune.
+void refillOggStream(benchmark::State &state, bool fromDecodedTune) {
     HostAudio::setManualMixing(true);
     KSound sound;
     if (!sound.loadStream(musicOgg().c_str())) {
@@ -45,12 +47,26 @@ void refillOggStream(benchmark::State &state) {
     }
     sound._loop = true;
     int which = 0;
+    if (fromDecodedTune) {
+        for (int turn = 0; turn < 100000 && !sound._tuneDecoded; turn++, which ^= 1)
+            sound.fillStreamBuffer(which);
+        if (!sound._tuneDecoded) {
+            state.SkipWithError("the tune was never kept whole");
+            return;
+        }
+    } else {
+        std::vector<uint8_t>().swap(sound._decodedTune);
+        sound._keepingTune = false;
+    }
     for (auto _ : state) {
         sound.fillStreamBuffer(which);
         which ^= 1;
     }
 }
-BENCHMARK(refillOggStream)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+void refillOggStreamDecoding(benchmark::State &state) { refillOggStream(state, false); }
+void refillOggStreamFromDecodedTune(benchmark::State &state) { refillOggStream(state, true); }
+BENCHMARK(refillOggStreamDecoding)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(refillOggStreamFromDecodedTune)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void refillModule(benchmark::State &state) {
     HostAudio::setManualMixing(true);
