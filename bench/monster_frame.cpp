@@ -83,6 +83,12 @@ int main() {
     // The pointer over the stage, button held: the carried part follows it.
     for (int i = 0; i < 20; i++) KWindow::processEvents();
     xdotool("search --name '^Zimzam$' mousemove --window %1 400 250");
+    // A press in the instant the pointer brings the window the keys is taken as the click
+    // that focused it, and left out; the press comes a moment later.
+    for (int i = 0; i < 20; i++) {
+        KWindow::processEvents();
+        KMiscTools::pause(10, true);
+    }
     xdotool("mousedown 1");
     for (int i = 0; i < 20 && !KInput::getLeftButtonState(); i++) {
         KWindow::processEvents();
