@@ -74,7 +74,8 @@ bool KSound::loadStream(const char *path) {
     _streamFormat = WaveFormat{1, channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2), 16, 20};
     _waveFormat = &_streamFormat;
     const ogg_int64_t frames = ov_pcm_total(&_vorbisFile, -1);
-    if (frames > 0 && static_cast<uint64_t>(frames) * channels * 2 <= kMaxDecodedTuneBytes)
+    // The length is the file's own claim: compared by division, so no claim can wrap round.
+    if (channels > 0 && frames > 0 && static_cast<uint64_t>(frames) <= kMaxDecodedTuneBytes / (2u * channels))
         _decodedTune.reserve(static_cast<size_t>(frames) * channels * 2 + kStreamBufferBytes);
 
     disposeChannels();
