@@ -276,8 +276,8 @@ bool GameSession::findWindow() {
     if (wayland_) {
         int left, top, width, height;
         if (!findWaylandWindow(left, top, width, height)) return false;
-        // Keys go to weston's window on the X server, and from there to the game.
-        if (window_.empty()) tool({"xdotool", "windowfocus", "--sync", wayland_->outputWindow()});
+        // Keys go to weston's window on the X server (it has the focus from its start), and
+        // from there to the game.
         window_ = wayland_->outputWindow();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "NestedWayland.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +15,41 @@
 #include "Processes.h"
 
 namespace testsupport {
+
+namespace {
+
+// Weston's X11 backend hands its seat's keys to a Wayland client only while its window has
+// the X server's focus, and takes the pointer's place when the pointer enters that window,
+// following it from there by each move's difference. Both are settled once, before any
+// client comes:
+// - the focus is given to its window for good: a focus that came and went after the game's
+//   window was activated left the game without the keys, standing still on its splash;
+// - a tiny window of ours, shown and taken away under the pointer, has the pointer leave
+//   weston's window and enter it again: an entry missed while weston started (its window
+//   opened under the pointer) left its pointer off by that much, and clicks landed beside
+//   their targets.
+void settleFocusAndPointer(const std::string &xDisplay, const std::string &outputWindow) {
+    Display *display = XOpenDisplay(xDisplay.c_str());
+    if (!display) throw std::runtime_error("the X display for weston could not be opened");
+    XSetInputFocus(display, static_cast<Window>(std::stoul(outputWindow)), RevertToParent, CurrentTime);
+    const Window root = DefaultRootWindow(display);
+    Window rootBack, child;
+    int x = 0, y = 0, windowX, windowY;
+    unsigned int mask;
+    XQueryPointer(display, root, &rootBack, &child, &x, &y, &windowX, &windowY, &mask);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    const Window cover = XCreateWindow(display, root, x - 1, y - 1, 3, 3, 0, CopyFromParent, InputOnly,
+                                       CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+}  // namespace
 
 NestedWayland::NestedWayland(const std::string &xDisplay, int width, int height, int scale) {
     // No XWayland: a client that fell back to X11 would find no server and fail, not pass.
@@ -46,6 +82,7 @@ NestedWayland::NestedWayland(const std::string &xDisplay, int width, int height,
     if (window_.empty()) throw std::runtime_error("weston did not come up; see " + log);
     // The desktop's background is drawn by its shell client, a moment after it starts.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    settleFocusAndPointer(xDisplay, window_);
 }
 
 NestedWayland::~NestedWayland() {
