@@ -13,7 +13,7 @@ packages=(
   libvorbis-dev libogg-dev libdumb1-dev
   libgtk-3-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  libx11-dev libxext-dev libxtst-dev libxfixes-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
+  libx11-dev libxext-dev libxtst-dev libxfixes-dev libwayland-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev file man-db poppler-utils
   gettext locales weston xwayland libdecor-0-plugin-1-cairo
   dbus-daemon at-spi2-core python3-pyatspi
@@ -33,7 +33,7 @@ if [ "${1:-}" = arm64 ]; then
   packages+=(g++-aarch64-linux-gnu qemu-user)
   for p in libsdl2-dev libsdl2-image-dev libgl-dev libgl1-mesa-dri libglu1-mesa-dev \
            libvorbis-dev libogg-dev libdumb1-dev libgtk-3-dev libcairo2-dev libpango1.0-dev \
-           libgtest-dev libgmock-dev libx11-dev libxext-dev libxtst-dev libxfixes-dev zlib1g-dev; do
+           libgtest-dev libgmock-dev libx11-dev libxext-dev libxtst-dev libxfixes-dev libwayland-dev zlib1g-dev; do
     packages+=("$p:arm64")
   done
 fi

@@ -17,10 +17,12 @@ struct HostWindow {
     // The game's size it was asked to show, and its buffer's size then: a Wayland window's
     // buffer follows the scale of the output it is on, learnt after it is shown.
     int shownWidth = 0, shownHeight = 0, bufferWidth = 0, bufferHeight = 0;
-    // Showing the scaled picture by the processor (HostSendScaled.cpp): null where the
-    // display cannot, or before it was first tried.
+    // Showing the scaled picture by the processor (x11/ and wayland/HostSendScaled.cpp):
+    // null where the display cannot, or before it was first tried.
     struct HostScaledShow *scaledShow = nullptr;
     bool scaledShowTried = false;
+    struct HostWaylandShow *waylandShow = nullptr;
+    bool waylandShowTried = false;
 };
 
 // Full screen, and a window larger than the game, draw into an off-screen picture of the
@@ -67,10 +69,19 @@ void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, in
 // bars around it with black when due. False where the display cannot: OpenGL scales then.
 bool hostSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
                            bool smooth, const struct HostRect *parts, int partCount, bool barsDue);
-// Whether the processor can show a picture scaled to width x height on the window.
+// Whether the processor can show a picture scaled to width x height on the window from its
+// own back buffer (on X11; on Wayland the picture keeps its framebuffer object).
 bool hostCanSendScaled(HostWindow *window, int width, int height);
 // Lets go of what showing a window's scaled picture kept (its shared image).
 void hostForgetScaledPicture(HostWindow *window);
+// The same for each kind of display; each answers false for a window of the other kind.
+bool hostX11SendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
+                              bool smooth, const struct HostRect *parts, int partCount, bool barsDue);
+bool hostX11CanSendScaled(HostWindow *window, int width, int height);
+void hostX11ForgetScaledPicture(HostWindow *window);
+bool hostWaylandSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
+                                  bool smooth, const struct HostRect *parts, int partCount, bool barsDue);
+void hostWaylandForgetScaledPicture(HostWindow *window);
 
 // Showing a rectangle (bottom-left origin) of a window's back buffer without a swap, which
 // leaves the back buffer as it is (HostShowPart.cpp). False where the display cannot.

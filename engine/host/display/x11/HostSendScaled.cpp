@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "HostScale.h"
-#include "HostVideo.h"
-#include "HostVideoInternal.h"
+#include "HostPictureCopy.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
@@ -30,11 +28,7 @@ struct HostScaledShow {
     GC gc = nullptr;
     XShmSegmentInfo shared = {};
     XImage *image = nullptr;
-    // The game's picture as last read back, bottom row first; it holds every pixel once
-    // the whole picture has been read.
-    std::vector<uint32_t> picture;
-    bool pictureWhole = false;
-    HostScaler scaler;
+    HostPictureCopy copy;
 };
 
 namespace {
@@ -124,26 +118,6 @@ HostScaledShow *showFor(HostWindow *window) {
     return window->scaledShow;
 }
 
-// Reads a rectangle (bottom-left origin) of the picture into its copy.
-void readBack(HostScaledShow &show, const HostPicture &p, const HostScaleRect &r) {
-    GLint rowLength = 0, alignment = 0, skipRows = 0, skipPixels = 0;
-    glGetIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
-    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-    glGetIntegerv(GL_PACK_SKIP_ROWS, &skipRows);
-    glGetIntegerv(GL_PACK_SKIP_PIXELS, &skipPixels);
-    glPixelStorei(GL_PACK_ROW_LENGTH, p.width);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadBuffer(p.inBackBuffer ? GL_BACK : GL_COLOR_ATTACHMENT0);
-    glReadPixels(r.x, r.y, r.width, r.height, GL_BGRA, GL_UNSIGNED_BYTE,
-                 show.picture.data() + size_t(r.y) * size_t(p.width) + size_t(r.x));
-    glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
-    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-    glPixelStorei(GL_PACK_SKIP_ROWS, skipRows);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, skipPixels);
-}
-
 void fillBars(HostScaledShow &show, int width, int height, const SDL_Rect &to) {
     auto bar = [](int x, int y, int w, int h) {
         return XRectangle{short(x), short(y), static_cast<unsigned short>(std::max(w, 0)),
@@ -157,56 +131,37 @@ void fillBars(HostScaledShow &show, int width, int height, const SDL_Rect &to) {
 
 }  // namespace
 
-bool hostSendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
-                           bool smooth, const HostRect *parts, int partCount, bool barsDue) {
+bool hostX11SendScaledPicture(HostGLContext *context, const SDL_Rect &to, int drawableWidth, int drawableHeight,
+                              bool smooth, const HostRect *parts, int partCount, bool barsDue) {
     HostWindow *window = context->drawable;
     const HostPicture &p = context->picture;
     HostScaledShow *show = window ? showFor(window) : nullptr;
     if (!show || to.w <= 0 || to.h <= 0 || p.width <= 0 || p.height <= 0 || !makeImage(*show, to.w, to.h))
         return false;
-    show->scaler.plan(p.width, p.height, to.w, to.h, smooth);
-    const size_t size = size_t(p.width) * size_t(p.height);
-    if (show->picture.size() != size) {
-        show->picture.assign(size, 0);
-        show->pictureWhole = false;
-    }
+    HostPictureCopy &copy = show->copy;
+    copy.scaler.plan(p.width, p.height, to.w, to.h, smooth);
     auto *pixels = reinterpret_cast<uint32_t *>(show->image->data);
     const int pitch = show->image->bytes_per_line / 4;
-    auto send = [&](const HostScaleRect &changed) {
-        const HostScaleRect shown = show->scaler.reach(changed);
+    if (barsDue) fillBars(*show, drawableWidth, drawableHeight, to);
+    hostReadChangedParts(copy, p, parts, partCount, barsDue, [&](const HostScaleRect &changed) {
+        const HostScaleRect shown = copy.scaler.reach(changed);
         if (shown.width <= 0 || shown.height <= 0) return;
-        show->scaler.scale(show->picture.data(), pixels, pitch, shown);
+        copy.scaler.scale(copy.pixels.data(), pixels, pitch, shown);
         XShmPutImage(show->display, show->window, show->gc, show->image, shown.x, shown.y, to.x + shown.x,
                      to.y + shown.y, unsigned(shown.width), unsigned(shown.height), False);
-    };
-    if (!parts || !show->pictureWhole || barsDue) {
-        readBack(*show, p, {0, 0, p.width, p.height});
-        show->pictureWhole = true;
-        if (barsDue) fillBars(*show, drawableWidth, drawableHeight, to);
-        send({0, 0, p.width, p.height});
-    } else {
-        for (int i = 0; i < partCount; i++) {
-            const int x0 = std::max(parts[i].x, 0), y0 = std::max(parts[i].y, 0);
-            const int x1 = std::min(parts[i].x + parts[i].width, p.width);
-            const int y1 = std::min(parts[i].y + parts[i].height, p.height);
-            if (x1 <= x0 || y1 <= y0) continue;
-            const HostScaleRect changed{x0, y0, x1 - x0, y1 - y0};
-            readBack(*show, p, changed);
-            send(changed);
-        }
-    }
+    });
     // The image must not change again before the server has read it; waiting here also
     // leaves the frame on screen when the call returns, as a swap would.
     XSync(show->display, False);
     return true;
 }
 
-bool hostCanSendScaled(HostWindow *window, int width, int height) {
+bool hostX11CanSendScaled(HostWindow *window, int width, int height) {
     HostScaledShow *show = window ? showFor(window) : nullptr;
     return show && width > 0 && height > 0 && makeImage(*show, width, height);
 }
 
-void hostForgetScaledPicture(HostWindow *window) {
+void hostX11ForgetScaledPicture(HostWindow *window) {
     HostScaledShow *show = window->scaledShow;
     window->scaledShow = nullptr;
     window->scaledShowTried = false;
@@ -218,14 +173,14 @@ void hostForgetScaledPicture(HostWindow *window) {
 
 #else
 
-bool hostSendScaledPicture(HostGLContext *, const SDL_Rect &, int, int, bool, const HostRect *, int, bool) {
+bool hostX11SendScaledPicture(HostGLContext *, const SDL_Rect &, int, int, bool, const HostRect *, int, bool) {
     return false;
 }
 
-bool hostCanSendScaled(HostWindow *, int, int) {
+bool hostX11CanSendScaled(HostWindow *, int, int) {
     return false;
 }
 
-void hostForgetScaledPicture(HostWindow *) {}
+void hostX11ForgetScaledPicture(HostWindow *) {}
 
 #endif
