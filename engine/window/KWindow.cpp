@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "FrameLog.h"
 #include "HostEnding.h"
@@ -280,9 +281,11 @@ void KWindow::processEvents() {
     if (_quitAllowed && quitKeysHeld()) _quit = true;
     if (grownUpKeysHeldLongEnough()) _quit = true;
     // A second start of the game asked for this window: back from the dock, to the front.
-    if (hostTakeRaiseRequest()) {
+    std::string activationToken;
+    if (hostTakeRaiseRequest(&activationToken)) {
         _minimized = true;
         restore();
+        hostActivateWithToken(_activeGLContext, activationToken.c_str());
         // Answered once the display has shown it: a game whose display is frozen stays
         // silent here, and a second start then knows it is stuck.
         hostWaitForDisplay(_hwnd);

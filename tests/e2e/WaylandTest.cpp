@@ -5,12 +5,18 @@
 // what is painted, switch to full screen and back, and stay one game per account.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameSession.h"
+#include "NestedSway.h"
 #include "PlayDriver.h"
 #include "Processes.h"
 
@@ -31,6 +37,14 @@ int blurredPixels(const testsupport::Screenshot &shot) {
             if (!same(a, b) || !same(a, c) || !same(a, d)) blurred++;
         }
     return blurred;
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 200) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return done();
 }
 
 }  // namespace
@@ -81,4 +95,49 @@ TEST(Wayland, TheGameIsANativeSharpWaylandClientThatPaintsSwitchesAndStaysOne) {
     // The desktop's request to end (as at logout) ends it as the close box would.
     kill(game.pid(), SIGTERM);
     EXPECT_EQ(game.waitForExit(), 0);
+}
+
+// On a desktop with the activation protocol (sway here), a second start, launched with the
+// token a launcher makes for a click on the game's icon, brings the running game back to the
+// front from behind another window: it passes that token on, and the running game asks the
+// desktop for the focus with it.
+TEST(Wayland, ASecondStartHandsTheLaunchersTokenToTheRunningGameWhichTakesTheFocus) {
+    testsupport::TempDir logs;
+    testsupport::XServer x(1280, 1024, false, logs.file("xserver.log"));
+    testsupport::NestedSway sway(x.display());
+    testsupport::TempDir home;
+    // A window, which another window can cover.
+    testsupport::writeBytes(home.file("zimzam.prf"), testsupport::preferenceBytes(300, 280, 0, 0));
+    std::vector<std::string> env = {"HOME=" + home.path()};
+    for (const std::string &entry : sway.clientEnvironment()) env.push_back(entry);
+    const std::string game = std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam";
+
+    // The running game's requests to the desktop are written down, to find the token in.
+    std::vector<std::string> traced = env;
+    traced.push_back("WAYLAND_DEBUG=client");
+    const int trace = open(logs.file("wayland.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const pid_t first = testsupport::spawn({game, "--play"}, testsupport::environmentWith(traced),
+                                           -1, trace);
+    close(trace);
+    ASSERT_TRUE(waitFor([&] { return sway.focused("zimzam"); }, 60000)) << "the game never had the focus";
+
+    const pid_t other =
+        testsupport::spawn({testsupport::findProgram("weston-flower")}, testsupport::environmentWith(env));
+    ASSERT_TRUE(waitFor([&] { return sway.focused("org.freedesktop.weston.flower"); }, 20000))
+        << "another window never took the focus";
+
+    const std::string token = sway.activationToken("zimzam");
+    ASSERT_FALSE(token.empty()) << "sway made no token";
+    std::vector<std::string> launched = env;
+    launched.push_back("XDG_ACTIVATION_TOKEN=" + token);
+    const pid_t second = testsupport::spawn({game, "--play"}, testsupport::environmentWith(launched));
+    EXPECT_EQ(testsupport::waitChild(second, 20000), 0) << "the second start did not end by itself";
+    EXPECT_TRUE(waitFor([&] { return sway.focused("zimzam"); }, 20000)) << "the running game did not come forward";
+    const std::vector<uint8_t> requests = testsupport::readBytes(logs.file("wayland.log"));
+    EXPECT_NE(std::string(requests.begin(), requests.end()).find("activate(\"" + token + "\""), std::string::npos)
+        << "the running game did not use the launcher's token";
+
+    testsupport::endChild(other);
+    kill(first, SIGTERM);
+    EXPECT_EQ(testsupport::waitChild(first, 30000), 0);
 }

@@ -90,9 +90,13 @@ NestedWayland::~NestedWayland() {
 }
 
 std::vector<std::string> NestedWayland::clientEnvironment() const {
+    return waylandClientEnvironment(socket_, dir_.path());
+}
+
+std::vector<std::string> waylandClientEnvironment(const std::string &socket, const std::string &runtimeFolder) {
     // The window's frame (libdecor) is left out: the harness finds the game's picture by
     // the rectangle it covers, and a frame's soft shadow has no edge to find.
-    std::vector<std::string> environment = {"WAYLAND_DISPLAY=" + socket_, "XDG_RUNTIME_DIR=" + dir_.path(),
+    std::vector<std::string> environment = {"WAYLAND_DISPLAY=" + socket, "XDG_RUNTIME_DIR=" + runtimeFolder,
                                             "DISPLAY=", "SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR=0"};
 #if defined(__SANITIZE_ADDRESS__)
     // SDL loads the Wayland libraries and EGL itself, and they load Mesa's driver; all are

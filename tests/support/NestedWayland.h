@@ -12,6 +12,10 @@
 
 namespace testsupport {
 
+// What a client needs in its environment to reach a Wayland desktop's socket in its runtime
+// folder, and nothing of X.
+std::vector<std::string> waylandClientEnvironment(const std::string &socket, const std::string &runtimeFolder);
+
 class NestedWayland {
 public:
     // Starts weston on the X display with an output of width x height points at this scale

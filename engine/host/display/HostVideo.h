@@ -32,6 +32,11 @@ void hostDestroyWindow(HostWindow *window);
 void hostSetWindowTitle(HostWindow *window, const char *title);
 // Shows the window, puts it in front of the others and gives it the keyboard.
 void hostBringToFront(HostWindow *window);
+// Asks a Wayland desktop to give the focus to the window a context draws into, with a token
+// the desktop made for a person's action (a later start passes its own on); a desktop
+// that guards its focus honours the token where it would refuse a program asking by
+// itself. False where the display is not Wayland or has no activation.
+bool hostActivateWithToken(HostGLContext *context, const char *token);
 // Unmaps the window: the window manager no longer shows or offers it. hostBringToFront
 // shows it again.
 void hostHideWindow(HostWindow *window);

@@ -12,8 +12,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "HostDialogInternal.h"
@@ -22,8 +25,15 @@ namespace {
 
 std::atomic<bool> raiseRequested{false};
 std::atomic<bool> raiseAnswered{false};
-const char kRaise[] = "raise\n";
+// The desktop's activation token that came with the last request, if any.
+std::mutex tokenLock;
+std::string raiseToken;
+// A request is this word, then a space and the token the desktop gave the asking start
+// when it gave one, then a newline.
+const char kRaise[] = "raise";
 const char kDone[] = "ok\n";
+// The longest token passed on; desktops make tokens of a few dozen characters.
+constexpr size_t kLongestToken = 255;
 // How long the listening thread waits for the game's loop to take a request.
 constexpr int kAnswerWaitMs = 2000;
 
@@ -78,9 +88,47 @@ bool sameAccount(int connection) {
     return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
 }
 
+// A token is passed on only when it looks like one: printable, without spaces, not too long.
+bool plausibleToken(const std::string &token) {
+    if (token.empty() || token.size() > kLongestToken) return false;
+    for (unsigned char c : token)
+        if (c <= ' ' || c > '~') return false;
+    return true;
+}
+
+// Reads a request line (up to its newline, however it arrives) and takes the token out of
+// it. False when it is not a request.
+bool readRequest(int connection, std::string *token) {
+    char line[sizeof kRaise + 1 + kLongestToken + 1];
+    size_t length = 0;
+    while (length < sizeof line) {
+        ssize_t got = recv(connection, line + length, sizeof line - length, 0);
+        if (got <= 0) return false;
+        length += static_cast<size_t>(got);
+        if (memchr(line, '\n', length)) break;
+    }
+    const std::string request(line, strnlen(line, length));
+    const size_t end = request.find('\n');
+    if (end == std::string::npos) return false;
+    const std::string word = request.substr(0, end);
+    if (word == kRaise) {
+        token->clear();
+        return true;
+    }
+    const std::string prefix = std::string(kRaise) + " ";
+    if (word.compare(0, prefix.size(), prefix) != 0) return false;
+    *token = word.substr(prefix.size());
+    if (!plausibleToken(*token)) token->clear();
+    return true;
+}
+
 // The game's window is brought back by its event pump, a dialog by GTK's loop; whichever
 // runs answers. A stuck loop, or one whose display is frozen, leaves it unanswered.
-bool loopTookRequest() {
+bool loopTookRequest(const std::string &token) {
+    {
+        std::lock_guard<std::mutex> hold(tokenLock);
+        raiseToken = token;
+    }
     raiseAnswered = false;
     raiseRequested = true;
     g_idle_add(presentDialog, nullptr);
@@ -100,9 +148,8 @@ void answerRequests(int listener) {
         }
         timeval wait = {1, 0};
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        char request[16] = {};
-        ssize_t got = sameAccount(connection) ? recv(connection, request, sizeof request - 1, 0) : -1;
-        if (got > 0 && strcmp(request, kRaise) == 0 && loopTookRequest())
+        std::string token;
+        if (sameAccount(connection) && readRequest(connection, &token) && loopTookRequest(token))
             send(connection, kDone, strlen(kDone), MSG_NOSIGNAL);
         close(connection);
     }
@@ -172,6 +219,12 @@ void hostBeatForOtherStarts() {
 bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
     sockaddr_un address;
     socklen_t length = socketAddress(socketName, address);
+    // The token a Wayland desktop gave this start (for a click on the game's icon, say) lets
+    // the running game take the focus there; without one the desktop may only flash it.
+    std::string request = kRaise;
+    const char *token = getenv("XDG_ACTIVATION_TOKEN");
+    if (token && plausibleToken(token)) request += std::string(" ") + token;
+    request += "\n";
     for (int waited = 0; waited <= timeoutMs; waited += 50) {
         int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
@@ -179,7 +232,7 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
             timeval wait = {kAnswerWaitMs / 1000 + 1, 0};
             setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
             char reply[8] = {};
-            bool answered = send(fd, kRaise, strlen(kRaise), MSG_NOSIGNAL) == ssize_t(strlen(kRaise)) &&
+            bool answered = send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size()) &&
                             recv(fd, reply, sizeof reply - 1, 0) > 0 && strcmp(reply, kDone) == 0;
             close(fd);
             return answered;
@@ -191,8 +244,11 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
     return false;
 }
 
-bool hostTakeRaiseRequest() {
-    return raiseRequested.exchange(false);
+bool hostTakeRaiseRequest(std::string *activationToken) {
+    if (!raiseRequested.exchange(false)) return false;
+    std::lock_guard<std::mutex> hold(tokenLock);
+    *activationToken = raiseToken;
+    return true;
 }
 
 void hostAnswerRaiseRequest() {

@@ -22,8 +22,9 @@ void hostBeatForOtherStarts();
 // timeoutMs for it to listen (it may be starting) and a little more for its answer. True
 // when its loop answered.
 bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs);
-// True once after each request that reached this game.
-bool hostTakeRaiseRequest();
+// True once after each request that reached this game; activationToken gets the token the
+// desktop gave the start that asked (empty when it gave none), for hostActivateWithToken.
+bool hostTakeRaiseRequest(std::string *activationToken);
 // The game's loop has brought its window forward, and its display has done so: the second
 // start gets its answer.
 void hostAnswerRaiseRequest();
