@@ -137,6 +137,9 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
     hostMakeCurrent(_openGLContextWindow);
     _activeGLContext = _openGLContextWindow;
     _windowScale = hostShowScaled(_openGLContextWindow, width, height) ? scale : 1;
+    // The desktop's launch feedback (a busy pointer, a spinning icon) ends once the window it
+    // launched is activated with the token it gave.
+    hostActivateWithToken(_openGLContextWindow, hostTakeLaunchToken().c_str());
 
     KGraphic::setScreenSize(width, height, depth);
     detectCaps();

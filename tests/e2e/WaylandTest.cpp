@@ -97,11 +97,11 @@ TEST(Wayland, TheGameIsANativeSharpWaylandClientThatPaintsSwitchesAndStaysOne) {
     EXPECT_EQ(game.waitForExit(), 0);
 }
 
-// On a desktop with the activation protocol (sway here), a second start, launched with the
-// token a launcher makes for a click on the game's icon, brings the running game back to the
-// front from behind another window: it passes that token on, and the running game asks the
-// desktop for the focus with it.
-TEST(Wayland, ASecondStartHandsTheLaunchersTokenToTheRunningGameWhichTakesTheFocus) {
+// On a desktop with the activation protocol (sway here), a start launched with the token a
+// launcher makes for a click on the game's icon activates its window with it, and a second
+// start so launched brings the running game back to the front from behind another window:
+// it passes its token on, and the running game asks the desktop for the focus with it.
+TEST(Wayland, TheLaunchersTokensActivateTheGameAndBringItForwardFromASecondStart) {
     testsupport::TempDir logs;
     testsupport::XServer x(1280, 1024, false, logs.file("xserver.log"));
     testsupport::NestedSway sway(x.display());
@@ -112,9 +112,13 @@ TEST(Wayland, ASecondStartHandsTheLaunchersTokenToTheRunningGameWhichTakesTheFoc
     for (const std::string &entry : sway.clientEnvironment()) env.push_back(entry);
     const std::string game = std::string(ZIMZAM_PACKAGE_DIR) + "/zimzam";
 
-    // The running game's requests to the desktop are written down, to find the token in.
+    // The running game's requests to the desktop are written down, to find the tokens in. It
+    // is launched with a token too, which ends the desktop's launch feedback once used.
+    const std::string launchToken = sway.activationToken("zimzam");
+    ASSERT_FALSE(launchToken.empty()) << "sway made no token";
     std::vector<std::string> traced = env;
     traced.push_back("WAYLAND_DEBUG=client");
+    traced.push_back("XDG_ACTIVATION_TOKEN=" + launchToken);
     const int trace = open(logs.file("wayland.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     const pid_t first = testsupport::spawn({game, "--play"}, testsupport::environmentWith(traced),
                                            -1, trace);
@@ -133,9 +137,12 @@ TEST(Wayland, ASecondStartHandsTheLaunchersTokenToTheRunningGameWhichTakesTheFoc
     const pid_t second = testsupport::spawn({game, "--play"}, testsupport::environmentWith(launched));
     EXPECT_EQ(testsupport::waitChild(second, 20000), 0) << "the second start did not end by itself";
     EXPECT_TRUE(waitFor([&] { return sway.focused("zimzam"); }, 20000)) << "the running game did not come forward";
-    const std::vector<uint8_t> requests = testsupport::readBytes(logs.file("wayland.log"));
-    EXPECT_NE(std::string(requests.begin(), requests.end()).find("activate(\"" + token + "\""), std::string::npos)
-        << "the running game did not use the launcher's token";
+    const std::vector<uint8_t> bytes = testsupport::readBytes(logs.file("wayland.log"));
+    const std::string requests(bytes.begin(), bytes.end());
+    EXPECT_NE(requests.find("activate(\"" + launchToken + "\""), std::string::npos)
+        << "the game did not use the token it was launched with";
+    EXPECT_NE(requests.find("activate(\"" + token + "\""), std::string::npos)
+        << "the running game did not use the second start's token";
 
     testsupport::endChild(other);
     kill(first, SIGTERM);

@@ -222,8 +222,8 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
     // The token a Wayland desktop gave this start (for a click on the game's icon, say) lets
     // the running game take the focus there; without one the desktop may only flash it.
     std::string request = kRaise;
-    const char *token = getenv("XDG_ACTIVATION_TOKEN");
-    if (token && plausibleToken(token)) request += std::string(" ") + token;
+    const std::string token = hostTakeLaunchToken();
+    if (!token.empty()) request += " " + token;
     request += "\n";
     for (int waited = 0; waited <= timeoutMs; waited += 50) {
         int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -242,6 +242,13 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
         usleep(50 * 1000);
     }
     return false;
+}
+
+std::string hostTakeLaunchToken() {
+    const char *given = getenv("XDG_ACTIVATION_TOKEN");
+    const std::string token = given && plausibleToken(given) ? given : "";
+    unsetenv("XDG_ACTIVATION_TOKEN");
+    return token;
 }
 
 bool hostTakeRaiseRequest(std::string *activationToken) {

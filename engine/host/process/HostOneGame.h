@@ -22,6 +22,10 @@ void hostBeatForOtherStarts();
 // timeoutMs for it to listen (it may be starting) and a little more for its answer. True
 // when its loop answered.
 bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs);
+// The activation token the desktop gave this start (as its launcher does when the game's
+// icon is clicked), taken out of the environment so that no program the game starts uses
+// it again; empty when there was none or it is not one.
+std::string hostTakeLaunchToken();
 // True once after each request that reached this game; activationToken gets the token the
 // desktop gave the start that asked (empty when it gave none), for hostActivateWithToken.
 bool hostTakeRaiseRequest(std::string *activationToken);
