@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libx11-dev libxext-dev libxtst-dev libxfixes-dev libwayland-dev zlib1g-dev xvfb xauth xdotool openbox imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev file man-db poppler-utils
-  gettext locales weston xwayland libdecor-0-plugin-1-cairo wayland-protocols libwayland-bin sway
+  gettext locales weston xwayland libdecor-0-plugin-1-cairo wayland-protocols libwayland-bin sway kwin-wayland
   dbus-daemon at-spi2-core python3-pyatspi
   xserver-xorg-core xserver-xorg-video-dummy xinput xcvt
 )

@@ -97,6 +97,34 @@ TEST(Wayland, TheGameIsANativeSharpWaylandClientThatPaintsSwitchesAndStaysOne) {
     EXPECT_EQ(game.waitForExit(), 0);
 }
 
+// At 150 % (kwin, which tells clients a fractional scale) a window's device pixels are no
+// whole multiple of its points. The game sizes its window so that they hold the game twice,
+// every game pixel a square of 2 x 2 device pixels and no stretched, uneven or blurred one,
+// and a click still lands on the peg under it.
+TEST(Wayland, AtAFractionalScaleEveryGamePixelIsASquareOfWholeDevicePixels) {
+    GameOptions options;
+    options.waylandCompositor = testsupport::NestedWayland::kKWin;
+    options.waylandScale = 1.5;
+    options.screenWidth = 1800;
+    options.screenHeight = 1350;
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow()) << "no window of the game on the Wayland desktop";
+    ASSERT_TRUE(testsupport::waitForMenu(game));
+    EXPECT_TRUE(game.visibleWindows("Zimzam").empty()) << "the game made an X11 window";
+    testsupport::Screenshot menu = game.grab();
+    game.saveScreenshot("wayland-menu-scale-1.5");
+    ASSERT_EQ(menu.area.scale, 2.0) << "the game is not shown twice in whole device pixels";
+    EXPECT_EQ(blurredPixels(menu), 0) << "game pixels of uneven or mixed device pixels";
+
+    ASSERT_TRUE(testsupport::openGlowScreen(game));
+    testsupport::pickPen(game, 3);
+    testsupport::paintRow(game, 12, 4, 9);
+    ASSERT_TRUE(testsupport::escapeToMenu(game));
+    const std::vector<uint8_t> boards = testsupport::readBytes(game.homeFile("twinkla.dat"));
+    for (int column = 4; column <= 9; column++)
+        EXPECT_EQ(testsupport::savedHole(boards, 0, column, 12), 3) << "column " << column;
+}
+
 // On a desktop with the activation protocol (sway here), a start launched with the token a
 // launcher makes for a click on the game's icon activates its window with it, and a second
 // start so launched brings the running game back to the front from behind another window:

@@ -123,9 +123,10 @@ GameSession::GameSession(const GameOptions &options) {
                                             home_.file(".xvfb.log"));
     display_ = touchScreen_ ? touchScreen_->display() : server_->display();
     if (options.waylandScale > 0) {
-        const int scale = options.waylandScale;
-        wayland_ = std::make_unique<NestedWayland>(display_, options.screenWidth / scale,
-                                                   options.screenHeight / scale, scale);
+        const double scale = options.waylandScale;
+        wayland_ = std::make_unique<NestedWayland>(display_, static_cast<int>(options.screenWidth / scale),
+                                                   static_cast<int>(options.screenHeight / scale), scale,
+                                                   options.waylandCompositor);
         desktopBefore_ = screenBytes();
     }
     // The game's windows may go at any moment (it quits, or a test kills it) between the

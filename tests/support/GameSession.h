@@ -57,7 +57,9 @@ struct GameOptions {
     // Play as a Wayland client of weston nested in the X server (NestedWayland), its
     // output this many device pixels per point; 0: an X11 client as usual. The window is
     // then found on the screen by what it drew; it has no X window to close.
-    int waylandScale = 0;
+    double waylandScale = 0;
+    // The nested compositor: kwin for a fractional scale, which weston cannot give.
+    NestedWayland::Compositor waylandCompositor = NestedWayland::kWeston;
     // Keep the game's standard error for errorOutput() instead of the test's output.
     bool captureErrors = false;
     // The game sees its home folder read-only (a read-only mount of its own).

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -66,13 +65,6 @@ void noteToken(void *data, xdg_activation_token_v1 *, const char *token) {
 
 const xdg_activation_token_v1_listener tokenListener = {noteToken};
 
-// The end of sway's log, for a failure's message: the log goes with its folder.
-std::string tailOf(const std::string &path) {
-    std::ifstream in(path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
-}
-
 }  // namespace
 
 NestedSway::NestedSway(const std::string &xDisplay) {
@@ -105,14 +97,21 @@ NestedSway::NestedSway(const std::string &xDisplay) {
                     logFd, logFd);
     if (logFd >= 0) close(logFd);
     for (int waited = 0; waited < 20000 && (socket_.empty() || ipcSocket_.empty()); waited += 50) {
-        if (waitChild(server_, 0) != -2) throw std::runtime_error("sway ended at start:\n" + tailOf(log));
+        if (waitChild(server_, 0) != -2) fail("sway ended at start:\n" + tailOf(log));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         socket_ = socketIn(runtime_, false);
         ipcSocket_ = socketIn(runtime_, true);
     }
-    if (socket_.empty() || ipcSocket_.empty()) throw std::runtime_error("sway did not come up:\n" + tailOf(log));
+    if (socket_.empty() || ipcSocket_.empty()) fail("sway did not come up:\n" + tailOf(log));
     // Its output is made a moment after its sockets.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+void NestedSway::fail(const std::string &why) {
+    // A constructor that throws has no destructor run: sway is ended here.
+    if (server_ > 0) endChild(server_);
+    server_ = -1;
+    throw std::runtime_error(why);
 }
 
 NestedSway::~NestedSway() {

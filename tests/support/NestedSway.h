@@ -31,6 +31,8 @@ public:
     std::string activationToken(const std::string &appId) const;
 
 private:
+    [[noreturn]] void fail(const std::string &why);
+
     TempDir dir_;
     std::string runtime_;
     std::string socket_;

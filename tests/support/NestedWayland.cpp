@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -49,9 +50,79 @@ void settleFocusAndPointer(const std::string &xDisplay, const std::string &outpu
     XCloseDisplay(display);
 }
 
+// The top-level X window whose name starts with prefix; empty when there is none yet.
+std::string windowNamed(const std::string &xDisplay, const std::string &prefix) {
+    Display *display = XOpenDisplay(xDisplay.c_str());
+    if (!display) return "";
+    std::string found;
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && found.empty(); i++) {
+            // Kwin names its window in UTF-8 only (_NET_WM_NAME).
+            Atom type;
+            int format;
+            unsigned long length = 0, left = 0;
+            unsigned char *name = nullptr;
+            if (XGetWindowProperty(display, children[i], XInternAtom(display, "_NET_WM_NAME", False), 0, 256, False,
+                                   AnyPropertyType, &type, &format, &length, &left, &name) == Success &&
+                name) {
+                if (std::string(reinterpret_cast<char *>(name), length).rfind(prefix, 0) == 0)
+                    found = std::to_string(children[i]);
+                XFree(name);
+            }
+        }
+        if (children) XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
 }  // namespace
 
-NestedWayland::NestedWayland(const std::string &xDisplay, int width, int height, int scale) {
+NestedWayland::NestedWayland(const std::string &xDisplay, int width, int height, double scale,
+                             Compositor compositor) {
+    if (compositor == kKWin)
+        startKWin(xDisplay, width, height, scale);
+    else
+        startWeston(xDisplay, width, height, static_cast<int>(scale));
+    settleFocusAndPointer(xDisplay, window_);
+}
+
+void NestedWayland::startKWin(const std::string &xDisplay, int width, int height, double scale) {
+    // Debian gives kwin_wayland a file capability (to raise its priority), which a container
+    // may refuse to run; a copy has none. It draws with QPainter (no OpenGL) into its window,
+    // does without a session bus, and starts no XWayland unless asked.
+    const std::string program = dir_.file("kwin_wayland");
+    {
+        std::ifstream from(findProgram("kwin_wayland"), std::ios::binary);
+        std::ofstream to(program, std::ios::binary);
+        to << from.rdbuf();
+    }
+    chmod(program.c_str(), 0755);
+    std::ostringstream scaleText;
+    scaleText << scale;
+    const std::string log = dir_.file("kwin.log");
+    const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    server_ = spawn({program, "--x11-display", xDisplay, "--socket", socket_,
+                     "--width", std::to_string(width), "--height", std::to_string(height), "--scale", scaleText.str()},
+                    environmentWith({"DISPLAY=" + xDisplay, "XDG_RUNTIME_DIR=" + dir_.path(), "WAYLAND_DISPLAY=",
+                                     "HOME=" + dir_.path(), "XDG_CONFIG_HOME=" + dir_.file("config"),
+                                     "KWIN_COMPOSE=Q", "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"}),
+                    logFd, logFd);
+    if (logFd >= 0) close(logFd);
+    for (int waited = 0; waited < 30000 && (window_.empty() || access(dir_.file(socket_).c_str(), F_OK) != 0);
+         waited += 100) {
+        if (waitChild(server_, 0) != -2) fail("kwin ended at start:\n" + tailOf(log));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        window_ = windowNamed(xDisplay, "KDE Wayland Compositor");
+    }
+    if (window_.empty()) fail("kwin did not come up:\n" + tailOf(log));
+    // Its output is drawn a moment after its window is made.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+}
+
+void NestedWayland::startWeston(const std::string &xDisplay, int width, int height, int scale) {
     // No XWayland: a client that fell back to X11 would find no server and fail, not pass.
     std::ofstream(dir_.file("weston.ini")) << "[core]\nxwayland=false\nidle-time=0\n"
                                            << "[shell]\npanel-position=none\nlocking=false\n"
@@ -76,13 +147,19 @@ NestedWayland::NestedWayland(const std::string &xDisplay, int width, int height,
         if (!window_.empty() && access(dir_.file(socket_).c_str(), F_OK) == 0 &&
             s.find("weston-desktop-shell'") != std::string::npos)
             break;
-        if (waitChild(server_, 0) != -2) throw std::runtime_error("weston ended at start; see " + log);
+        if (waitChild(server_, 0) != -2) fail("weston ended at start:\n" + tailOf(log));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (window_.empty()) throw std::runtime_error("weston did not come up; see " + log);
+    if (window_.empty()) fail("weston did not come up:\n" + tailOf(log));
     // The desktop's background is drawn by its shell client, a moment after it starts.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    settleFocusAndPointer(xDisplay, window_);
+}
+
+void NestedWayland::fail(const std::string &why) {
+    // A constructor that throws has no destructor run: the compositor is ended here.
+    if (server_ > 0) endChild(server_);
+    server_ = -1;
+    throw std::runtime_error(why);
 }
 
 NestedWayland::~NestedWayland() {

@@ -110,3 +110,13 @@ extern "C" const char *__asan_default_options() {
     return "detect_odr_violation=0:intercept_tls_get_addr=0";
 }
 #endif
+
+namespace testsupport {
+
+std::string tailOf(const std::string &path, size_t bytes) {
+    const std::vector<uint8_t> all = readBytes(path);
+    const size_t from = all.size() > bytes ? all.size() - bytes : 0;
+    return std::string(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+}
+
+}  // namespace testsupport

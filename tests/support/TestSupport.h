@@ -52,6 +52,9 @@ double loadAverage();
 // A shell command's start that runs a program of the build (quoted): under the build's
 // emulator when the build is for another processor.
 std::string builtProgram(const std::string &path);
+// The last bytes of a file (a helper's log), for failure messages: logs go with their
+// temporary folders.
+std::string tailOf(const std::string &path, size_t bytes = 2000);
 // Where two files' bytes first differ, for failure messages: "same", or the offset and sizes.
 std::string firstDifference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b);
 

@@ -32,9 +32,16 @@ bool hostGameArea(HostWindow *window, HostGameArea *area) {
     SDL_GetWindowPosition(window->sdl, &x, &y);
     SDL_GetWindowSize(window->sdl, &w, &h);
     if (w <= 0 || h <= 0) return false;
-    const int gameWidth = window->gameWidth > 0 ? window->gameWidth : w;
-    const int gameHeight = window->gameHeight > 0 ? window->gameHeight : h;
-    *area = {x, y, w, h, gameWidth, gameHeight};
+    if (window->gameWidth <= 0 || window->gameHeight <= 0) {
+        *area = {x, y, w, h, w, h};
+        return true;
+    }
+    // The picture fills the window, but for a border where the window's device pixels are no
+    // whole multiple of the game's (a desktop at 150 %, say).
+    int bw = 0, bh = 0;
+    SDL_GL_GetDrawableSize(window->sdl, &bw, &bh);
+    const SDL_Rect on = inPoints(window->sdl, hostFitRect(bw, bh, window->gameWidth, window->gameHeight, true));
+    *area = {x + on.x, y + on.y, on.w, on.h, window->gameWidth, window->gameHeight};
     return true;
 }
 

@@ -127,15 +127,22 @@ void hostBindPicture(HostGLContext *context) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, bound ? GL_FALSE : GL_TRUE);
 }
 
+SDL_Rect hostFitRect(int drawableWidth, int drawableHeight, int pictureWidth, int pictureHeight, bool sharp) {
+    if (drawableWidth <= 0 || drawableHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0)
+        return {0, 0, pictureWidth, pictureHeight};
+    double scale = std::min(static_cast<double>(drawableWidth) / pictureWidth,
+                            static_cast<double>(drawableHeight) / pictureHeight);
+    if (sharp && scale >= 1) scale = std::floor(scale);
+    int w = static_cast<int>(std::lround(pictureWidth * scale));
+    int h = static_cast<int>(std::lround(pictureHeight * scale));
+    return {(drawableWidth - w) / 2, (drawableHeight - h) / 2, w, h};
+}
+
 SDL_Rect hostFitPicture(HostGLContext *context) {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(context->drawable->sdl, &dw, &dh);
     const HostPicture &p = context->picture;
-    if (dw <= 0 || dh <= 0 || p.width <= 0 || p.height <= 0) return {0, 0, p.width, p.height};
-    double scale = std::min(static_cast<double>(dw) / p.width, static_cast<double>(dh) / p.height);
-    int w = static_cast<int>(std::lround(p.width * scale));
-    int h = static_cast<int>(std::lround(p.height * scale));
-    return {(dw - w) / 2, (dh - h) / 2, w, h};
+    return hostFitRect(dw, dh, p.width, p.height, sharp(context->drawable));
 }
 
 bool hostShowScaled(HostGLContext *context, int width, int height) {

@@ -60,9 +60,18 @@ void hostSetPixelFormat(int depth, bool depthBuffer);
 bool hostMakePicture(HostGLContext *context, int width, int height);
 // Binds the context's picture for drawing and reading when it has an active one.
 void hostBindPicture(HostGLContext *context);
-// Where the picture lands on the full-screen surface: as large as fits, centred.
+// Where the context's picture lands on the surface it draws into (see hostFitRect).
 SDL_Rect hostFitPicture(HostGLContext *context);
+// Where a picture of pictureWidth x pictureHeight lies on a drawable of drawableWidth x
+// drawableHeight (top-left origin), centred: in a window (sharp) scaled by the largest whole
+// number that fits, the rest a border, as on a desktop at a fractional scale such as 150 %
+// whose device pixels are no whole multiple of the window's points; full screen by as much
+// as fits, smoothly.
+SDL_Rect hostFitRect(int drawableWidth, int drawableHeight, int pictureWidth, int pictureHeight, bool sharp);
 void hostPresentPicture(HostGLContext *context, const struct HostRect *parts, int partCount);
+// Sizes a window whose device pixels are no whole multiple of its points again, so that they
+// hold the game a whole number of times (HostWholePixels.cpp).
+void hostFitWindowToWholePixels(HostWindow *window);
 
 // Scales the picture's changed parts (bottom-left origin; all of it when parts is null)
 // to `to` (top-left origin) on the drawable by the processor and shows them, filling the
