@@ -97,6 +97,24 @@ TEST(Wayland, TheGameIsANativeSharpWaylandClientThatPaintsSwitchesAndStaysOne) {
     EXPECT_EQ(game.waitForExit(), 0);
 }
 
+// Without --play the welcome window (GTK) comes first, a Wayland client too, and Return
+// plays: the game then opens on the same desktop, never as an X11 window.
+TEST(Wayland, TheWelcomeWindowThenTheGameOpenAsWaylandClients) {
+    GameOptions options;
+    options.play = false;
+    options.waylandScale = 2;
+    options.screenWidth = 1600;
+    options.screenHeight = 1200;
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow()) << "no welcome window on the Wayland desktop";
+    EXPECT_TRUE(game.visibleWindows("Welcome to Zimzam").empty()) << "the welcome window is an X11 window";
+    GameSession::sleepMs(500);
+    game.saveScreenshot("wayland-welcome-scale-2");
+    game.key("Return");
+    ASSERT_TRUE(testsupport::waitForMenu(game)) << "Play did not open the game";
+    EXPECT_TRUE(game.visibleWindows("Zimzam").empty()) << "the game made an X11 window";
+}
+
 // At 150 % (kwin, which tells clients a fractional scale) a window's device pixels are no
 // whole multiple of its points. The game sizes its window so that they hold the game twice,
 // every game pixel a square of 2 x 2 device pixels and no stretched, uneven or blurred one,
