@@ -139,7 +139,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
     _windowScale = hostShowScaled(_openGLContextWindow, width, height) ? scale : 1;
     // The desktop's launch feedback (a busy pointer, a spinning icon) ends once the window it
     // launched is activated with the token it gave.
-    hostActivateWithToken(_openGLContextWindow, hostTakeLaunchToken().c_str());
+    hostActivateWithToken(_openGLContextWindow, hostLaunchToken().c_str());
 
     KGraphic::setScreenSize(width, height, depth);
     detectCaps();

@@ -222,7 +222,7 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
     // The token a Wayland desktop gave this start (for a click on the game's icon, say) lets
     // the running game take the focus there; without one the desktop may only flash it.
     std::string request = kRaise;
-    const std::string token = hostTakeLaunchToken();
+    const std::string token = hostLaunchToken();
     if (!token.empty()) request += " " + token;
     request += "\n";
     for (int waited = 0; waited <= timeoutMs; waited += 50) {
@@ -244,10 +244,15 @@ bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs) {
     return false;
 }
 
-std::string hostTakeLaunchToken() {
-    const char *given = getenv("XDG_ACTIVATION_TOKEN");
-    const std::string token = given && plausibleToken(given) ? given : "";
-    unsetenv("XDG_ACTIVATION_TOKEN");
+std::string hostLaunchToken() {
+    // Read once: a second start asks again while the running game starts, and each request
+    // carries it.
+    static const std::string token = [] {
+        const char *given = getenv("XDG_ACTIVATION_TOKEN");
+        std::string taken = given && plausibleToken(given) ? given : "";
+        unsetenv("XDG_ACTIVATION_TOKEN");
+        return taken;
+    }();
     return token;
 }
 

@@ -23,9 +23,9 @@ void hostBeatForOtherStarts();
 // when its loop answered.
 bool hostAskRunningGameToRaise(const char *socketName, int timeoutMs);
 // The activation token the desktop gave this start (as its launcher does when the game's
-// icon is clicked), taken out of the environment so that no program the game starts uses
-// it again; empty when there was none or it is not one.
-std::string hostTakeLaunchToken();
+// icon is clicked), taken out of the environment at the first call so that no program the
+// game starts uses it again; empty when there was none or it is not one.
+std::string hostLaunchToken();
 // True once after each request that reached this game; activationToken gets the token the
 // desktop gave the start that asked (empty when it gave none), for hostActivateWithToken.
 bool hostTakeRaiseRequest(std::string *activationToken);
