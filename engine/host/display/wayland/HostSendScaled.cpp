@@ -187,6 +187,20 @@ void damage(HostWaylandShow &show, int x, int y, int width, int height) {
         wl_surface_damage(show.surface, 0, 0, INT32_MAX, INT32_MAX);
 }
 
+// Clears what lies around the picture (`to`) in a buffer: the border of a window at a
+// fractional scale, the bars of full screen. The picture's own part is drawn over anyway.
+void clearAround(HostWaylandShow &show, Buffer &b, const SDL_Rect &to) {
+    for (int y = 0; y < show.height; y++) {
+        uint32_t *row = b.pixels + size_t(y) * size_t(show.width);
+        if (y < to.y || y >= to.y + to.h) {
+            std::fill(row, row + show.width, 0u);
+            continue;
+        }
+        std::fill(row, row + to.x, 0u);
+        std::fill(row + to.x + to.w, row + show.width, 0u);
+    }
+}
+
 // Scales a changed part of the picture into a buffer where the picture lies (`to`).
 void scaleInto(HostWaylandShow &show, Buffer &b, const SDL_Rect &to, const HostScaleRect &changed) {
     HostPictureCopy &copy = show.copy;
@@ -224,7 +238,7 @@ bool hostWaylandSendScaledPicture(HostGLContext *context, const SDL_Rect &to, in
     const bool wholeFrame = barsDue || !parts || !copy.whole;
     const bool redraw = wholeFrame || b->owesWhole;
     const HostScaleRect all = {0, 0, p.width, p.height};
-    if (redraw) std::fill(b->pixels, b->pixels + size_t(show->width) * size_t(show->height), 0u);
+    if (redraw) clearAround(*show, *b, to);
     else
         for (const HostScaleRect &r : b->owed) scaleInto(*show, *b, to, r);
     hostReadChangedParts(copy, p, parts, partCount, wholeFrame, [&](const HostScaleRect &changed) {
