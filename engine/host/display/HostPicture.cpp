@@ -148,10 +148,12 @@ SDL_Rect hostFitPicture(HostGLContext *context) {
 bool hostShowScaled(HostGLContext *context, int width, int height) {
     HostWindow *window = context->drawable;
     if (!window) return false;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window->sdl, &w, &h);
     window->shownWidth = width;
     window->shownHeight = height;
+    // Shown first, and again whenever its buffer changes size (a new scale learnt).
+    hostFitWindowToWholePixels(window);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window->sdl, &w, &h);
     window->bufferWidth = w;
     window->bufferHeight = h;
     if (w == width && h == height) {

@@ -291,7 +291,6 @@ bool hostKeepsFrames(HostGLContext *context) {
 static void followBufferSize(HostGLContext *context) {
     HostWindow *window = context->drawable;
     if (!window || window->fullScreenSurface || window->shownWidth <= 0) return;
-    hostFitWindowToWholePixels(window);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window->sdl, &w, &h);
     if (w == window->bufferWidth && h == window->bufferHeight) return;

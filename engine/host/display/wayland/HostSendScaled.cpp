@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "HostPictureCopy.h"
+#include "HostWaylandGlobal.h"
 
 #if defined(SDL_VIDEO_DRIVER_WAYLAND)
 #include <poll.h>
@@ -58,16 +59,6 @@ struct HostWaylandShow {
 };
 
 namespace {
-
-void noteGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t) {
-    auto *show = static_cast<HostWaylandShow *>(data);
-    if (!show->shm && strcmp(interface, wl_shm_interface.name) == 0)
-        show->shm = static_cast<wl_shm *>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
-}
-
-void noteGlobalGone(void *, wl_registry *, uint32_t) {}
-
-const wl_registry_listener registryListener = {noteGlobal, noteGlobalGone};
 
 void noteReleased(void *data, wl_buffer *) {
     static_cast<Buffer *>(data)->busy = false;
@@ -152,15 +143,7 @@ HostWaylandShow *startShow(HostWindow *window) {
     show->display = info.info.wl.display;
     show->surface = info.info.wl.surface;
     show->queue = wl_display_create_queue(show->display);
-    // The registry is asked through a wrapper on our queue, so that none of its events can
-    // reach SDL's queue first.
-    auto *wrapper = static_cast<wl_display *>(wl_proxy_create_wrapper(show->display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapper), show->queue);
-    wl_registry *registry = wl_display_get_registry(wrapper);
-    wl_proxy_wrapper_destroy(wrapper);
-    wl_registry_add_listener(registry, &registryListener, show);
-    wl_display_roundtrip_queue(show->display, show->queue);
-    wl_registry_destroy(registry);
+    show->shm = static_cast<wl_shm *>(hostWaylandBind(show->display, show->queue, &wl_shm_interface, 1));
     if (!show->shm) {
         wl_event_queue_destroy(show->queue);
         delete show;
