@@ -193,6 +193,13 @@ static const int kBackgroundRestMs = 100;
 static bool inputSinceFlip = false;
 static RestingPace restingPace;
 
+// Another window has the keyboard, or the desktop put the game away. A game started in
+// full screen has no window of its own: it is in the background only once minimised.
+static bool inBackground() {
+    if (KWindow::_hwnd) return !hostWindowHighlighted(KWindow::_hwnd);
+    return hostFullScreenPutAway();
+}
+
 void KWindow::flipBackBuffer(bool waitForFocus) {
     // A frame the same as the one on screen is neither drawn nor swapped, one that changed
     // a little is drawn and shown only there; the pacing stays.
@@ -230,11 +237,11 @@ void KWindow::flipBackBuffer(bool waitForFocus) {
         _lastFlipTime = KMiscTools::getMilliseconds();
     }
 
-    if (!_hwnd || hostWindowHighlighted(_hwnd) || !waitForFocus) return;
+    if (!waitForFocus || !inBackground()) return;
     // In the background the game stands still until it is brought back or asked to quit.
     for (;;) {
         processEvents();
-        if (hostWindowHighlighted(_hwnd) || isQuit()) return;
+        if (!inBackground() || isQuit()) return;
         hostWaitForEvent(kBackgroundRestMs);
     }
 }

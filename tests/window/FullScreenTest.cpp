@@ -235,6 +235,23 @@ TEST(FullScreenStart, StartsWithoutAWindowAndOpensOneCentredLater) {
     hostSetMessageBoxHook(nullptr);
 }
 
+TEST(FullScreenStart, StartedFullScreenTheGameStandsStillWhileTheDesktopHasPutItAway) {
+    hostSetMessageBoxHook([](const char *, const char *) { return 1; });
+    KWindow *window = new KWindow();
+    ASSERT_TRUE(KWindow::createGameWindow(640, 480, 16, false, "Zimzam"));
+    ASSERT_EQ(KWindow::_hwnd, nullptr);
+    const uint64_t start = hostMicroseconds();
+    KWindow::flipBackBuffer(true);
+    EXPECT_LT(hostMicroseconds() - start, 200000u) << "a game on show waited";
+
+    // What a window manager's minimising leaves: the surface unmapped.
+    SDL_HideWindow(hostShownFullScreen()->home->sdl);
+    EXPECT_TRUE(hostFullScreenPutAway());
+    EXPECT_TRUE(flipWaitsUntilAskedToQuit()) << "a game put away went on drawing";
+    delete window;
+    hostSetMessageBoxHook(nullptr);
+}
+
 TEST_F(GameWindowTest, FadeScalesTheSavedRamps) {
     std::vector<float> lastRed;
     hostSetGammaObserver([&](const float *red, const float *, const float *) { lastRed.assign(red, red + 256); });

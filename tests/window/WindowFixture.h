@@ -10,6 +10,23 @@
 #include "HostVideoInternal.h"
 #include "KWindow.h"
 
+// Flips with the background wait while the desktop asks the game to quit 300 ms later; true
+// when the flip waited for that, as a game in the background does.
+inline bool flipWaitsUntilAskedToQuit() {
+    auto askToQuit = [](Uint32, void *) -> Uint32 {
+        SDL_Event quit = {};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+    };
+    SDL_TimerID timer = SDL_AddTimer(300, askToQuit, nullptr);
+    const uint64_t start = hostMicroseconds();
+    KWindow::flipBackBuffer(true);
+    const bool waited = hostMicroseconds() - start >= 290000u && KWindow::isQuit();
+    SDL_RemoveTimer(timer);
+    return waited;
+}
+
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -201,17 +201,6 @@ TEST_F(GameWindowTest, DetectsRectangleTextures) {
     EXPECT_EQ(KWindow::getRectangleTexCap(), offered);
 }
 
-}  // namespace
-
-namespace {
-
-Uint32 askToQuit(Uint32, void *) {
-    SDL_Event quit = {};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    return 0;
-}
-
 TEST_F(GameWindowTest, InTheBackgroundTheFrameWaitsForFocusOrQuit) {
     // Another window takes the keyboard.
     SDL_Window *other = SDL_CreateWindow("other", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
@@ -224,13 +213,16 @@ TEST_F(GameWindowTest, InTheBackgroundTheFrameWaitsForFocusOrQuit) {
     KWindow::flipBackBuffer(false);
     EXPECT_LT(hostMicroseconds() - start, 200000u);
 
-    SDL_TimerID timer = SDL_AddTimer(300, askToQuit, nullptr);
-    start = hostMicroseconds();
-    KWindow::flipBackBuffer(true);
-    EXPECT_GE(hostMicroseconds() - start, 290000u);
-    EXPECT_TRUE(KWindow::isQuit());
-    SDL_RemoveTimer(timer);
+    EXPECT_TRUE(flipWaitsUntilAskedToQuit());
     SDL_DestroyWindow(other);
+}
+
+TEST_F(GameWindowTest, AHiddenWindowThatKeepsTheKeyboardIsInTheBackground) {
+    // A window manager that minimises the only window may leave the keyboard with it.
+    ASSERT_TRUE(KWindow::hasFocus());
+    SDL_HideWindow(sdlWindow());
+    EXPECT_FALSE(KWindow::hasFocus());
+    EXPECT_TRUE(flipWaitsUntilAskedToQuit());
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ HostGLContext *hostShownFullScreen() {
     return shownContext;
 }
 
+bool hostFullScreenPutAway() {
+    return shownContext &&
+           (SDL_GetWindowFlags(shownContext->home->sdl) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
 void hostSetDisplayModesForTest(const HostDisplayMode *modes, int count) {
     useTestModes = count >= 0;
     testModes.assign(modes, modes + (count > 0 ? count : 0));

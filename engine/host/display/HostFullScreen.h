@@ -28,5 +28,9 @@ bool hostSetFullScreen(HostGLContext *context, int width, int height, int refres
 // or a rate the display did not name). False before any.
 bool hostLastFullScreenMode(HostDisplayMode *mode);
 
+// True while full screen is on and the desktop has minimised or hidden its surface: on a
+// desktop the full-screen picture is a window the player can put away like any other.
+bool hostFullScreenPutAway();
+
 // Replaces the display's list of modes, for tests of the mode search (count < 0: the real list).
 void hostSetDisplayModesForTest(const HostDisplayMode *modes, int count);

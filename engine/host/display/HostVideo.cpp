@@ -167,7 +167,9 @@ void hostRestoreWindow(HostWindow *window) {
 
 bool hostWindowHighlighted(HostWindow *window) {
     SDL_Window *focus = SDL_GetKeyboardFocus();
-    if (!focus) return false;
+    // A window manager may leave the keyboard with a window it minimised when no other
+    // window takes it; nobody sees that window, so it is in the background all the same.
+    if (!focus || (SDL_GetWindowFlags(focus) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return false;
     if (window && focus == window->sdl) return true;
     // The full-screen picture in front of the window is the same program.
     for (HostWindow *w : liveWindows)

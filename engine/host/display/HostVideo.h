@@ -42,7 +42,8 @@ bool hostActivateWithToken(HostGLContext *context, const char *token);
 void hostHideWindow(HostWindow *window);
 // Takes the window out of the minimised state.
 void hostRestoreWindow(HostWindow *window);
-// True while the program (this window or its full-screen picture) has the keyboard focus.
+// True while the program (this window or its full-screen picture) has the keyboard focus and
+// is shown: neither minimised nor hidden.
 bool hostWindowHighlighted(HostWindow *window);
 // The window's X11 id, for keeping the desktop's dialogs above it; 0 when it is not an
 // X11 window.
