@@ -226,7 +226,8 @@ int runOnWayland(const char *self) {
 
 }  // namespace
 
-int main(int, char **argv) {
+// With "x11" or "wayland" as its argument, only that half runs.
+int main(int argc, char **argv) {
     if (const char *size = getenv("ZIMZAM_SCREEN_SIZES_DISPLAY")) {
         const bool wayland = strncmp(size, "wayland:", 8) == 0;
         int width = 0, height = 0;
@@ -235,13 +236,16 @@ int main(int, char **argv) {
     }
     printf("frames at every size, pacing off; medians (targets in the README):\n");
     fflush(stdout);
+    const std::string only = argc > 1 ? argv[1] : "";
     int status = 0;
-    for (const char *size : {"1920x1080", "3840x2160"}) {
-        std::string command = std::string("ZIMZAM_SCREEN_SIZES_DISPLAY=") + size +
-                              " xvfb-run -a -s '-screen 0 " + size + "x24 +extension GLX +render -noreset' " + argv[0];
-        if (std::system(command.c_str()) != 0) status = 1;
+    if (only != "wayland") {
+        for (const char *size : {"1920x1080", "3840x2160"}) {
+            std::string command = std::string("ZIMZAM_SCREEN_SIZES_DISPLAY=") + size + " xvfb-run -a -s '-screen 0 " +
+                                  size + "x24 +extension GLX +render -noreset' " + argv[0];
+            if (std::system(command.c_str()) != 0) status = 1;
+        }
+        fflush(stdout);
     }
-    fflush(stdout);
-    if (runOnWayland(argv[0]) != 0) status = 1;
+    if (only != "x11" && runOnWayland(argv[0]) != 0) status = 1;
     return status;
 }

@@ -1,8 +1,8 @@
 // CPU use of the game while nobody plays: the real package past the splash, the pointer
 // still until the menu's tune has played once (its later turns come from memory, as they
 // would all afternoon) and then over ten more seconds, as a share of one core. The idle menu
-// on X11 and as a Wayland client (weston nested in Xvfb), and the window minimised on X11;
-// sound keeps playing all the while.
+// on X11 in a window and full screen (the first start's choice), each then minimised, and as
+// a Wayland client (weston nested in Xvfb); sound keeps playing all the while.
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -55,35 +55,40 @@ bool toMenu(testsupport::GameSession &game) {
     return true;
 }
 
+// The idle menu and then the game minimised, on X11 with a window manager.
+bool measureOnX11(bool fullScreen) {
+    testsupport::GameOptions options;
+    options.windowManager = true;
+    if (fullScreen) options.preferences = testsupport::preferenceBytes(300, 280, 1, 0);
+    testsupport::GameSession game(options);
+    if (!toMenu(game)) return false;
+    const char *where = fullScreen ? "full screen" : "a window";
+    const Share menu = idleShare(game);
+    printf("idle menu on X11, %s: game %.2f %% of one core (target: at most 2 %%); X server %.2f %%\n", where,
+           menu.game * 100, menu.server * 100);
+    const std::vector<std::string> windows = game.visibleWindows("Zimzam");
+    if (windows.empty() || !game.xdotool({"windowminimize", "--sync", windows[0]})) {
+        fprintf(stderr, "the window could not be minimised\n");
+        return false;
+    }
+    testsupport::GameSession::sleepMs(1000);
+    const Share minimised = idleShare(game);
+    printf("minimised on X11, from %s: game %.2f %% of one core (target: at most 0.5 %%)\n", where,
+           minimised.game * 100);
+    return true;
+}
+
 }  // namespace
 
 int main() {
-    {
-        testsupport::GameOptions options;
-        options.windowManager = true;
-        testsupport::GameSession game(options);
-        if (!toMenu(game)) return 1;
-        const Share menu = idleShare(game);
-        printf("idle menu on X11: game %.2f %% of one core (target: at most 2 %%); X server %.2f %%\n",
-               menu.game * 100, menu.server * 100);
-        const std::vector<std::string> windows = game.visibleWindows("Zimzam");
-        if (windows.empty() || !game.xdotool({"windowminimize", "--sync", windows[0]})) {
-            fprintf(stderr, "the window could not be minimised\n");
-            return 1;
-        }
-        testsupport::GameSession::sleepMs(1000);
-        const Share minimised = idleShare(game);
-        printf("minimised on X11: game %.2f %% of one core (target: at most 0.5 %%)\n", minimised.game * 100);
-    }
-    {
-        testsupport::GameOptions options;
-        options.waylandScale = 2;
-        options.screenWidth = 1600;
-        options.screenHeight = 1200;
-        testsupport::GameSession game(options);
-        if (!toMenu(game)) return 1;
-        const Share menu = idleShare(game);
-        printf("idle menu on Wayland at scale 2: game %.2f %% of one core (target: at most 2 %%)\n", menu.game * 100);
-    }
+    if (!measureOnX11(false) || !measureOnX11(true)) return 1;
+    testsupport::GameOptions options;
+    options.waylandScale = 2;
+    options.screenWidth = 1600;
+    options.screenHeight = 1200;
+    testsupport::GameSession game(options);
+    if (!toMenu(game)) return 1;
+    const Share menu = idleShare(game);
+    printf("idle menu on Wayland at scale 2: game %.2f %% of one core (target: at most 2 %%)\n", menu.game * 100);
     return 0;
 }

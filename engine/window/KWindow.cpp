@@ -185,9 +185,9 @@ static void applyPointerRule(short x, short y) {
 // Between two turns of a waiting loop the game sleeps until an event comes or the time is
 // up, so waiting keeps no core busy and input is still taken at once. In the background
 // it looks up now and then for what comes without an event (a second start asking for it,
-// which waits two seconds for an answer): ten times a second is soon enough, and rare
+// which waits two seconds for an answer): four times a second is soon enough, and rare
 // enough for a minimised game to cost its laptop nothing to speak of.
-static const int kBackgroundRestMs = 100;
+static const int kBackgroundRestMs = 250;
 
 // Input since the last frame, and the pace frames keep while nobody plays.
 static bool inputSinceFlip = false;

@@ -7,7 +7,9 @@
 
 struct RestingPace {
     static constexpr uint32_t kRestAfterMs = 10000;
-    static constexpr uint32_t kRestingFrameMs = 50;
+    // Ten frames a second: the menu's buttons still drift, slowly, and half of what a
+    // resting frame costs is software OpenGL drawing them.
+    static constexpr uint32_t kRestingFrameMs = 100;
 
     uint32_t lastActive = 0;
     int pointerX = -1, pointerY = -1;

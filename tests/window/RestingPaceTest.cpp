@@ -32,12 +32,12 @@ TEST(RestingPace, QuietTimeSlowsFramesAndInputBringsThePaceBack) {
     const Step steps[] = {
         {1000, 15, false, 100, 100, 15, "the first frame"},
         {10999, 15, false, 100, 100, 15, "quiet, but not yet ten seconds"},
-        {11000, 15, false, 100, 100, 50, "ten quiet seconds"},
-        {20000, 15, false, 100, 100, 50, "still quiet"},
+        {11000, 15, false, 100, 100, 100, "ten quiet seconds"},
+        {20000, 15, false, 100, 100, 100, "still quiet"},
         {20050, 15, true, 100, 100, 15, "a key or a click"},
-        {30050, 15, false, 100, 100, 50, "quiet again"},
+        {30050, 15, false, 100, 100, 100, "quiet again"},
         {30100, 15, false, 101, 100, 15, "the pointer moved a pixel"},
-        {45000, 100, false, 101, 100, 100, "a game slower than the resting pace keeps its own"},
+        {45000, 150, false, 101, 100, 150, "a game slower than the resting pace keeps its own"},
         {45000, 0, false, 101, 100, 0, "a loop that asked for no pace is never slowed"},
     };
     play(steps, sizeof steps / sizeof steps[0]);
@@ -49,7 +49,7 @@ TEST(RestingPace, TheClockWrappingAroundIsNoRest) {
     pace.pointerX = pace.pointerY = 7;
     const Step steps[] = {
         {500, 15, false, 7, 7, 15, "1.5 s after the last input, across the wrap"},
-        {9000, 15, false, 7, 7, 50, "10 s after it, across the wrap"},
+        {9000, 15, false, 7, 7, 100, "10 s after it, across the wrap"},
     };
     play(steps, sizeof steps / sizeof steps[0], pace);
 }
