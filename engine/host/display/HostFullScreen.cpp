@@ -156,8 +156,7 @@ HostGLContext *hostShownFullScreen() {
 }
 
 bool hostFullScreenPutAway() {
-    return shownContext &&
-           (SDL_GetWindowFlags(shownContext->home->sdl) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    return shownContext && hostPutAway(shownContext->home->sdl);
 }
 
 void hostSetDisplayModesForTest(const HostDisplayMode *modes, int count) {

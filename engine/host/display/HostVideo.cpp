@@ -165,11 +165,13 @@ void hostRestoreWindow(HostWindow *window) {
     SDL_RestoreWindow(window->sdl);
 }
 
+bool hostPutAway(SDL_Window *window) {
+    return SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
 bool hostWindowHighlighted(HostWindow *window) {
     SDL_Window *focus = SDL_GetKeyboardFocus();
-    // A window manager may leave the keyboard with a window it minimised when no other
-    // window takes it; nobody sees that window, so it is in the background all the same.
-    if (!focus || (SDL_GetWindowFlags(focus) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return false;
+    if (!focus || hostPutAway(focus)) return false;
     if (window && focus == window->sdl) return true;
     // The full-screen picture in front of the window is the same program.
     for (HostWindow *w : liveWindows)

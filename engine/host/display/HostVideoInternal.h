@@ -50,6 +50,9 @@ struct HostGLContext {
 
 // Every window the host has made and not yet destroyed.
 std::vector<HostWindow *> &hostLiveWindows();
+// Whether the desktop has minimised or hidden the window: a window manager may leave the
+// keyboard with such a window when no other takes it, but nobody sees it.
+bool hostPutAway(SDL_Window *window);
 // The context made current last (null: none).
 HostGLContext *hostCurrentContext();
 
